@@ -70,6 +70,17 @@ struct EventRoadState {
     bool noMonthly = false;      // ... no monthly attendance board
     bool noHotTime = false;      // ... no hot-time event
     bool hotTimeTouched = false;
+    // The on-time event's slots: a reward's information, the open slot claimed, a slot not open
+    // and a received one, each notice read.
+    bool onTimeTouched = false, onTimeDone = false;
+    bool onTimeInfoAsked = false, onTimeInfoSeen = false;
+    int32_t onTimeClaimed = -1;  // the slot claimed (-1: none yet)
+    bool onTimeClaimsDone = false;  // claimed and redrawn, or none open
+    std::string onTimeToastWanted;  // the notice a touched slot should show
+    bool notOpenRead = false, receivedRead = false;
+    // The tower missions: the panel opened, a row's reward information, a claim.
+    bool towerTouched = false, towerDone = false, towerInfoAsked = false, towerInfoSeen = false;
+    int32_t towerClaimed = -1;
     std::string unavailable;
 };
 EventRoadState& EventRoad() {
@@ -107,6 +118,8 @@ auto OfPanel(int32_t prefabType) {
 constexpr int32_t kStageMissionPanel = 60;
 constexpr int32_t kSpecialTimePanel = 62;
 constexpr int32_t kHotTimePanel = 40;
+constexpr int32_t kOnTimePanel = 41;
+constexpr int32_t kTowerMissionPanel = 61;
 
 bool ClosedEvent(const qoDB::EventInfo& info) {
     return !info.Forever && info.CloseTime < EventClock::Now();
@@ -210,6 +223,66 @@ bool HotTimePanelShown() {
     return p && p->gameObject()->activeInHierarchy();
 }
 
+UIListItem_EventPackage_Type41* OnTimePanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type41>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// The on-time panel is shown with its slots filled by the server's reply.
+bool OnTimePanelShown() {
+    UIListItem_EventPackage_Type41* p = OnTimePanel();
+    if (!p || !p->gameObject()->activeInHierarchy()) return false;
+    for (const auto& r : p->onTimeRewards)
+        if (r.get() && r->gameObject()->activeSelf()) return true;
+    return false;
+}
+
+// The first shown slot of the on-time panel whose button of that name shows, or -1.
+int32_t OnTimeSlotShowing(engine::Ref<engine::GameObject> UIListItem_OnTimeReward::* button) {
+    UIListItem_EventPackage_Type41* p = OnTimePanel();
+    if (!p) return -1;
+    for (size_t i = 0; i < p->onTimeRewards.size(); ++i) {
+        UIListItem_OnTimeReward* r = p->onTimeRewards[i].get();
+        if (r && r->gameObject()->activeSelf() && (r->*button).get() && (r->*button)->activeInHierarchy())
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+std::string OnTimeSlotButton(int32_t slot, const char* button) {
+    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type41/onTimeReward_" + std::to_string(slot) + "/" + button;
+}
+
+UIListItem_EventPackage_Type61* TowerMissionPanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type61>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+bool TowerMissionShown() {
+    UIListItem_EventPackage_Type61* p = TowerMissionPanel();
+    return p && p->gameObject()->activeInHierarchy() && !p->Rows().empty();
+}
+
+// The first tower-mission row of that look, or -1.
+int32_t TowerMissionRow(UIListItem_CashShopEvent::Look look) {
+    UIListItem_EventPackage_Type61* p = TowerMissionPanel();
+    if (!p) return -1;
+    for (size_t i = 0; i < p->Rows().size(); ++i)
+        if (p->Rows()[i] && p->Rows()[i]->State() == look) return static_cast<int32_t>(i);
+    return -1;
+}
+
+std::string TowerMissionButton(int32_t row, const char* button) {
+    UIListItem_EventPackage_Type61* p = TowerMissionPanel();
+    if (!p || row < 0 || static_cast<size_t>(row) >= p->Rows().size() || !p->Rows()[static_cast<size_t>(row)]) return "-";
+    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type61/grid_EventList/" +
+           p->Rows()[static_cast<size_t>(row)]->gameObject()->name() + "/" + button;
+}
+
 bool EventRoadQuiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
 }
@@ -297,7 +370,7 @@ HeadlessScript::Script EventRoadScript() {
     rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; }, [] {
         Say("event-road: reward result " + ResultRows());
         UIStoreResultPopup::GetInst()->OnCloseClick();
-    }, 3));
+    }, 5));
     auto firstReceived = [] {
         const int32_t first = EventRoad().firstClaim;
         return EventRoad().step == 2 && EventRoadQuiet() && first >= 0 &&
@@ -401,9 +474,196 @@ HeadlessScript::Script EventRoadScript() {
         Say("event-road: no hot-time event listed");
         EventRoad().noHotTime = true;
     }));
+    // Then the on-time event's slots, once the hot-time panel has been seen.
+    auto hotTimeSeen = [] {
+        const auto& run = EventRoad();
+        return OpenEventsScreen() && run.step == 10 && EventRoadQuiet() &&
+               (run.noHotTime || (run.hotTimeTouched && HotTimePanelShown()) || run.onTimeTouched);
+    };
+    auto onTimeWanted = [hotTimeSeen] {
+        if (!hotTimeSeen() || EventRoad().onTimeTouched || EventRoad().onTimeDone) return std::string("-");
+        return EventRowToggle(RunningOfPanel(kOnTimePanel));
+    };
+    rules.push_back(touch("events: the on-time event", onTimeWanted));
+    rules.push_back(ScrollToRow("events: scroll to the on-time event", onTimeWanted, "UIEvent/sv_EventList", 240));
+    rules.push_back(rule("events: no on-time event", [hotTimeSeen] {
+        return hotTimeSeen() && !EventRoad().onTimeTouched && !EventRoad().onTimeDone &&
+               EventRowToggle(RunningOfPanel(kOnTimePanel)) == "-";
+    }, [] {
+        Say("event-road: no on-time event listed");
+        EventRoad().onTimeDone = true;
+    }));
+    auto onTimeReady = [] {
+        const auto& run = EventRoad();
+        return run.step == 10 && run.onTimeTouched && !run.onTimeDone && EventRoadQuiet() && OnTimePanelShown() &&
+               !UIGoodsInfoPopup::GetActive();
+    };
+    // A slot's reward is tapped for its information (goods; an equipment has a sheet of its own).
+    rules.push_back(touch("events: an on-time reward's information", [onTimeReady] {
+        if (!onTimeReady() || EventRoad().onTimeInfoAsked) return std::string("-");
+        UIListItem_EventPackage_Type41* p = OnTimePanel();
+        const auto& reward = p->onTimeRewards.front().get() ? p->onTimeRewards.front()->Reward() : nullptr;
+        if (!reward || reward->ItemType == EUtil::ItemType::EquipItem) return std::string("-");
+        return OnTimeSlotButton(0, "btn_Enter");
+    }));
+    rules.push_back(rule("events: the on-time reward's information shown", [] {
+        return EventRoad().onTimeInfoAsked && !EventRoad().onTimeInfoSeen && UIGoodsInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        UIListItem_EventPackage_Type41* p = OnTimePanel();
+        const auto& reward = p && p->onTimeRewards.front().get() ? p->onTimeRewards.front()->Reward() : nullptr;
+        Say("event-road: on-time reward information: " +
+            (reward ? qoLocalization::GetItemName(reward->ItemType, reward->ItemID) : std::string("-")));
+        EventRoad().onTimeInfoSeen = true;
+    }));
+    rules.push_back(touch("events: close the on-time reward's information", [] {
+        return EventRoad().step == 10 && EventRoad().onTimeInfoSeen && UIGoodsInfoPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIGoodsInfoPopup/btn_Exit")
+                   : std::string("-");
+    }));
+    rules.push_back(rule("events: no on-time reward information", [onTimeReady] {
+        if (!onTimeReady() || EventRoad().onTimeInfoAsked) return false;
+        UIListItem_EventPackage_Type41* p = OnTimePanel();
+        const auto& reward = p->onTimeRewards.front().get() ? p->onTimeRewards.front()->Reward() : nullptr;
+        return !reward || reward->ItemType == EUtil::ItemType::EquipItem;
+    }, [] {
+        Say("event-road: the first on-time slot's reward has no goods information");
+        EventRoad().onTimeInfoAsked = EventRoad().onTimeInfoSeen = true;
+    }));
+    auto infoDone = [onTimeReady] { return onTimeReady() && EventRoad().onTimeInfoSeen; };
+    rules.push_back(touch("events: claim the open on-time reward", [infoDone] {
+        if (!infoDone() || EventRoad().onTimeClaimed >= 0 || EventRoad().onTimeClaimsDone) return std::string("-");
+        const int32_t slot = OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_Receive);
+        return slot < 0 ? std::string("-") : OnTimeSlotButton(slot, "btn_Receive");
+    }));
+    rules.push_back(rule("events: no on-time reward open", [infoDone] {
+        return infoDone() && EventRoad().onTimeClaimed < 0 && !EventRoad().onTimeClaimsDone &&
+               OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_Receive) < 0;
+    }, [] {
+        Say("event-road: no on-time slot is open to claim");
+        EventRoad().onTimeClaimsDone = true;
+    }));
+    rules.push_back(rule("events: the on-time reward received", [infoDone] {
+        const int32_t slot = EventRoad().onTimeClaimed;
+        if (!infoDone() || slot < 0 || EventRoad().onTimeClaimsDone) return false;
+        UIListItem_OnTimeReward* r = OnTimePanel()->onTimeRewards[static_cast<size_t>(slot)].get();
+        return r && r->btn_ReceiveComplete.get() && r->btn_ReceiveComplete->activeInHierarchy();
+    }, [] {
+        Say("event-road: on-time slot " + std::to_string(EventRoad().onTimeClaimed) + " received, its button redrawn; gold " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        EventRoad().onTimeClaimsDone = true;
+    }));
+    // The notices of a slot not open (yet or any more) and of one received, each read in turn.
+    auto claimsDone = [infoDone] { return infoDone() && EventRoad().onTimeClaimsDone && EventRoad().onTimeToastWanted.empty(); };
+    rules.push_back(touch("events: an on-time slot not open", [claimsDone] {
+        if (!claimsDone() || EventRoad().notOpenRead) return std::string("-");
+        if (const int32_t slot = OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_ReceiveDis); slot >= 0)
+            return OnTimeSlotButton(slot, "btn_ReceiveDis");
+        if (const int32_t slot = OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_TimeOut); slot >= 0)
+            return OnTimeSlotButton(slot, "btn_TimeOut");
+        return std::string("-");
+    }));
+    rules.push_back(touch("events: an on-time slot received", [claimsDone] {
+        if (!claimsDone() || EventRoad().receivedRead ||
+            (!EventRoad().notOpenRead && (OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_ReceiveDis) >= 0 ||
+                                          OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_TimeOut) >= 0)))
+            return std::string("-");
+        const int32_t slot = OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_ReceiveComplete);
+        return slot < 0 ? std::string("-") : OnTimeSlotButton(slot, "btn_ReceiveComplete");
+    }));
+    rules.push_back(rule("events: the on-time slot's notice", [] {
+        const std::string& wanted = EventRoad().onTimeToastWanted;
+        return !wanted.empty() && ShownToastText() == wanted;
+    }, [] {
+        Say("event-road: the on-time slot's notice \"" + EventRoad().onTimeToastWanted + "\"");
+        EventRoad().onTimeToastWanted.clear();
+    }, 2));
+    rules.push_back(rule("events: the on-time slots read", [claimsDone] {
+        const auto& run = EventRoad();
+        if (!claimsDone() || run.onTimeDone) return false;
+        const bool notOpenLeft = !run.notOpenRead && (OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_ReceiveDis) >= 0 ||
+                                                      OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_TimeOut) >= 0);
+        const bool receivedLeft = !run.receivedRead && OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_ReceiveComplete) >= 0;
+        return !notOpenLeft && !receivedLeft;
+    }, [] {
+        UIListItem_EventPackage_Type41* p = OnTimePanel();
+        Say("event-road: on-time panel read: " + LabelText(p ? p->onTimeNotice.get() : nullptr));
+        EventRoad().onTimeDone = true;
+    }));
+    // Then the tower missions: the first row's reward information and a claim.
+    auto towerWanted = [] {
+        const auto& run = EventRoad();
+        if (!OpenEventsScreen() || run.step != 10 || !EventRoadQuiet() || !run.onTimeDone || run.towerTouched || run.towerDone ||
+            UIGoodsInfoPopup::GetActive())
+            return std::string("-");
+        return EventRowToggle(RunningOfPanel(kTowerMissionPanel));
+    };
+    rules.push_back(touch("events: the tower missions", towerWanted));
+    rules.push_back(ScrollToRow("events: scroll to the tower missions", towerWanted, "UIEvent/sv_EventList", 240));
+    rules.push_back(rule("events: no tower missions", [] {
+        const auto& run = EventRoad();
+        return OpenEventsScreen() && run.step == 10 && EventRoadQuiet() && run.onTimeDone && !run.towerTouched && !run.towerDone &&
+               !UIGoodsInfoPopup::GetActive() && EventRowToggle(RunningOfPanel(kTowerMissionPanel)) == "-";
+    }, [] {
+        Say("event-road: no tower-mission event listed");
+        EventRoad().towerDone = true;
+    }));
+    auto towerReady = [] {
+        const auto& run = EventRoad();
+        return run.step == 10 && run.towerTouched && !run.towerDone && EventRoadQuiet() && TowerMissionShown() &&
+               !UIGoodsInfoPopup::GetActive();
+    };
+    auto towerReward = [] {
+        UIListItem_EventPackage_Type61* p = TowerMissionPanel();
+        const auto& reward = p && !p->Rows().empty() && p->Rows().front() ? p->Rows().front()->Reward() : nullptr;
+        return reward && reward->ItemType != EUtil::ItemType::EquipItem ? reward : nullptr;
+    };
+    rules.push_back(touch("events: a tower mission's reward", [towerReady, towerReward] {
+        if (!towerReady() || EventRoad().towerInfoAsked || !towerReward()) return std::string("-");
+        return TowerMissionButton(0, "btn_Enter");
+    }));
+    rules.push_back(rule("events: no tower mission reward to show", [towerReady, towerReward] {
+        return towerReady() && !EventRoad().towerInfoAsked && !towerReward();
+    }, [] {
+        Say("event-road: the tower mission's reward has no goods information");
+        EventRoad().towerInfoAsked = EventRoad().towerInfoSeen = true;
+    }));
+    rules.push_back(rule("events: the tower mission's reward shown", [] {
+        return EventRoad().towerInfoAsked && !EventRoad().towerInfoSeen && UIGoodsInfoPopup::GetActive() && !MessageOpen();
+    }, [towerReward] {
+        const auto reward = towerReward();
+        Say("event-road: tower mission reward information: " +
+            (reward ? qoLocalization::GetItemName(reward->ItemType, reward->ItemID) : std::string("-")));
+        EventRoad().towerInfoSeen = true;
+    }));
+    rules.push_back(touch("events: close the tower mission's reward", [] {
+        return EventRoad().step == 10 && EventRoad().towerInfoSeen && UIGoodsInfoPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIGoodsInfoPopup/btn_Exit")
+                   : std::string("-");
+    }));
+    rules.push_back(touch("events: claim a tower mission", [towerReady] {
+        if (!towerReady() || !EventRoad().towerInfoSeen || EventRoad().towerClaimed >= 0) return std::string("-");
+        return TowerMissionButton(TowerMissionRow(Look::Claimable), "btn_Receive");
+    }));
+    rules.push_back(rule("events: no tower mission to claim", [towerReady] {
+        return towerReady() && EventRoad().towerInfoSeen && EventRoad().towerClaimed < 0 && TowerMissionRow(Look::Claimable) < 0;
+    }, [] {
+        Say("event-road: no tower mission left to claim");
+        EventRoad().towerDone = true;
+    }));
+    rules.push_back(rule("events: the tower mission received", [towerReady] {
+        const int32_t row = EventRoad().towerClaimed;
+        UIListItem_EventPackage_Type61* p = TowerMissionPanel();
+        return towerReady() && row >= 0 && p && static_cast<size_t>(row) < p->Rows().size() && p->Rows()[static_cast<size_t>(row)] &&
+               p->Rows()[static_cast<size_t>(row)]->State() != Look::Claimable;
+    }, [] {
+        const int32_t row = EventRoad().towerClaimed;
+        const bool received = TowerMissionPanel()->Rows()[static_cast<size_t>(row)]->State() == Look::Received;
+        Say("event-road: tower mission " + std::to_string(row + 1) + (received ? " received, its row redrawn" : " left as it was"));
+        EventRoad().towerDone = true;
+    }));
     rules.push_back(touch("events: close", [] {
-        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() &&
-                           (EventRoad().noHotTime || (EventRoad().hotTimeTouched && HotTimePanelShown()));
+        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() && EventRoad().onTimeDone &&
+                           EventRoad().towerDone && !UIGoodsInfoPopup::GetActive();
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     // The lobby shows its hot-time button only while a dungeon's or the arena's hot time runs.
@@ -429,13 +689,41 @@ HeadlessScript::Script EventRoadScript() {
     }));
     // What the player sees, said once, just before the touch.
     s.beforeClick = [](const std::string& r) {
-        if (r == "events: close" && HotTimePanelShown()) {
+        if (r == "events: the on-time event" && HotTimePanelShown()) {
             UIListItem_EventPackage_Type40* hot = HotTimePanel();
             Say("event-road: the hot-time panel lists " +
                 std::to_string(hot->grid_Goods ? hot->grid_Goods->transform()->childCount() : 0) + " goods rows");
         }
         UIEvent* e = OpenEventsScreen();
         if (r == "events: a mission's reward") EventRoad().rewardAsked = true;
+        if (r == "events: the on-time event") EventRoad().onTimeTouched = true;
+        if (r == "events: the tower missions") EventRoad().towerTouched = true;
+        if (r == "events: a tower mission's reward") EventRoad().towerInfoAsked = true;
+        if (r == "events: claim a tower mission") {
+            EventRoad().towerClaimed = TowerMissionRow(UIListItem_CashShopEvent::Look::Claimable);
+            UIListItem_EventPackage_Type61* p = TowerMissionPanel();
+            Say("event-road: tower missions panel with " + std::to_string(p ? p->Rows().size() : 0) + " row(s), row " +
+                std::to_string(EventRoad().towerClaimed + 1) + " claimable");
+        }
+        if (r == "events: an on-time reward's information") EventRoad().onTimeInfoAsked = true;
+        if (r == "events: claim the open on-time reward") {
+            EventRoad().onTimeClaimed = OnTimeSlotShowing(&UIListItem_OnTimeReward::btn_Receive);
+            UIListItem_EventPackage_Type41* p = OnTimePanel();
+            const UIListItem_OnTimeReward* row =
+                p && EventRoad().onTimeClaimed >= 0 ? p->onTimeRewards[static_cast<size_t>(EventRoad().onTimeClaimed)].get() : nullptr;
+            Say("event-road: on-time slot " + std::to_string(EventRoad().onTimeClaimed) + " open, " +
+                LabelText(row ? row->label_Time.get() : nullptr) + " " + LabelText(row ? row->label_UTC.get() : nullptr) +
+                ", reward " + LabelText(row ? row->label_ItemNumber.get() : nullptr) + "; gold " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        }
+        if (r == "events: an on-time slot not open") {
+            EventRoad().notOpenRead = true;
+            EventRoad().onTimeToastWanted = qoLocalization::Get("Txt_Reward_NotTime");
+        }
+        if (r == "events: an on-time slot received") {
+            EventRoad().receivedRead = true;
+            EventRoad().onTimeToastWanted = qoLocalization::Get("Txt_Reward_Received");
+        }
         if (r == "events: claim the first mission") {
             EventRoad().step = 2;
             EventRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
@@ -478,7 +766,9 @@ HeadlessScript::Script EventRoadScript() {
             Say("event-road: special-time reward 1 received, the panel redrawn");
         }
         // The monthly panel is read as the road leaves it: for the hot-time panel, or the lobby.
-        const bool leavesMonthly = r == "events: the hot-time event" || (r == "events: close" && !EventRoad().hotTimeTouched);
+        const bool leavesMonthly = r == "events: the hot-time event" ||
+                                   (r == "events: the on-time event" && !EventRoad().hotTimeTouched) ||
+                                   (r == "events: close" && !EventRoad().hotTimeTouched && !EventRoad().onTimeTouched);
         if (r == "events: the hot-time event") EventRoad().hotTimeTouched = true;
         if (leavesMonthly) {
             UIListItem_EventPackage_Type20* p = MonthlyPanel();

@@ -76,6 +76,14 @@ struct MiniGameRoadState {
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
     bool slimeRulesSeen = false;    // the slime tower's help was read and closed
     int32_t slimeTaps = 0;          // the slime tower taps made
+    // Before its game: the ticket's sources, its purchase (read, cancelled), the claim not reached
+    // (its notice) and the ranking's refresh, one after the other.
+    int32_t slimeExtra = 0;  // the next of those to take (0 to 4; 5: all taken)
+    bool slimeExtraAsked = false;  // the one taken now was touched, its answer not read yet
+    // The bingo's greyed buttons, before its stage list: the next stage, then a draw the coins do
+    // not pay, each notice read (0 to 1; 2: both taken).
+    int32_t bingoExtra = 0;
+    bool bingoExtraAsked = false;
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
     bool boardWalked = false;  // the board walk ended on the ship block
@@ -719,10 +727,43 @@ HeadlessScript::Script MiniGameRoad() {
         return At(kBingoList) && UIGoodsInfoPopup::GetActive() && !MessageOpen() ? std::string("UIGoodsInfoPopup/btn_Exit")
                                                                                  : std::string("-");
     }));
+    // Its greyed buttons: the next stage before its lines are made, a draw the coins do not pay.
+    auto bingoIdle = [] {
+        return At(kBingoList) && Panel<UIListItem_EventPackage_Type112>() && Quiet() && MiniRoad().goodsSeen &&
+               !UIGetPlaceInfoPopup::GetActive() && !MiniRoad().bingoExtraAsked;
+    };
+    auto bingoGreyed = [](int32_t extra) -> std::string {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        if (!p) return {};
+        if (extra == 0) return SlotShown(p->btn_NextStageDis) ? "btn_NextStageDis" : "";
+        if (SlotShown(p->btn_Seq2Dis)) return "btn_Seq2Dis";
+        return SlotShown(p->btn_Seq1Dis) ? "btn_Seq1Dis" : "";
+    };
+    rules.push_back(touch("bingo: a greyed button", [bingoIdle, bingoGreyed] {
+        if (!bingoIdle() || MiniRoad().bingoExtra >= 2) return std::string("-");
+        const std::string button = bingoGreyed(MiniRoad().bingoExtra);
+        return button.empty() ? std::string("-") : PanelPath("112", button);
+    }, 2));
+    rules.push_back(rule("bingo: no such greyed button", [bingoIdle, bingoGreyed] {
+        return bingoIdle() && MiniRoad().bingoExtra < 2 && bingoGreyed(MiniRoad().bingoExtra).empty();
+    }, [] {
+        Say(MiniRoad().bingoExtra == 0 ? "minigame-road: the bingo's next stage is open: no notice to read"
+                                       : "minigame-road: the coins held pay both draws: no greyed draw");
+        ++MiniRoad().bingoExtra;
+    }, 2));
+    rules.push_back(rule("bingo: the greyed button's notice", [] {
+        return At(kBingoList) && MiniRoad().bingoExtraAsked && !ShownToastText().empty();
+    }, [] {
+        Say(std::string(MiniRoad().bingoExtra == 0 ? "minigame-road: the bingo's closed next stage says \""
+                                                   : "minigame-road: the bingo's greyed draw says \"") +
+            ShownToastText() + "\"");
+        MiniRoad().bingoExtraAsked = false;
+        ++MiniRoad().bingoExtra;
+    }, 2));
     // Its stage list: the last normal stage on top, the others below.
     rules.push_back(touch("bingo: the stage list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        const bool ready = At(kBingoList) && p && Quiet() && MiniRoad().goodsSeen;
+        const bool ready = At(kBingoList) && p && Quiet() && MiniRoad().goodsSeen && MiniRoad().bingoExtra >= 2 && !MiniRoad().bingoExtraAsked;
         return ready ? PanelPath("112", "btn_BingoRewardInfo") : std::string("-");
     }));
     rules.push_back(rule("bingo: the stage list shown", [] { return At(kBingoList) && UIBingoRewardListPopup::GetActive(); }, [] {
@@ -797,10 +838,82 @@ HeadlessScript::Script MiniGameRoad() {
         return MiniRoad().station == kSlime && UIOutsideInfoPopup::GetActive() && !MessageOpen() ? std::string("UIOutsideInfoPopup/btn_Exit")
                                                                                               : std::string("-");
     }));
+    // The ticket's sources, its purchase offer, the claim not reached yet and the ranking's refresh.
+    auto slimeIdle = [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().slimeRulesSeen &&
+               !UIOutsideInfoPopup::GetActive() && !UIGetPlaceInfoPopup::GetActive() && !UISliderBuyPopup::GetActive() &&
+               !MiniRoad().slimeExtraAsked;
+    };
+    auto slimeNext = [](const std::string& line) {
+        Say("minigame-road: " + line);
+        MiniRoad().slimeExtraAsked = false;
+        ++MiniRoad().slimeExtra;
+    };
+    rules.push_back(touch("slime: where the ticket comes from", [slimeIdle] {
+        return slimeIdle() && MiniRoad().slimeExtra == 0 ? PanelPath("108", "btn_Info1") : std::string("-");
+    }));
+    rules.push_back(rule("slime: the ticket's places shown", [] {
+        return MiniRoad().station == kSlime && MiniRoad().slimeExtra == 0 && MiniRoad().slimeExtraAsked && UIGetPlaceInfoPopup::GetActive() &&
+               !MessageOpen();
+    }, [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetInst();
+        Say("minigame-road: slime ticket " + (g && g->item ? std::to_string(g->item->ItemID) : std::string("-")) + " obtained at " +
+            std::to_string(g ? g->listItems.size() : 0) + " place(s)");
+    }));
+    rules.push_back(touch("slime: close the ticket's places", [] {
+        return MiniRoad().station == kSlime && MiniRoad().slimeExtra == 0 && MiniRoad().slimeExtraAsked && UIGetPlaceInfoPopup::GetActive() &&
+                       !MessageOpen()
+                   ? std::string("UIGetPlaceInfoPopup/btn_Exit")
+                   : std::string("-");
+    }));
+    rules.push_back(rule("slime: the ticket's places closed", [] {
+        return MiniRoad().station == kSlime && MiniRoad().slimeExtra == 0 && MiniRoad().slimeExtraAsked && !UIGetPlaceInfoPopup::GetActive() &&
+               Quiet();
+    }, [slimeNext] { slimeNext("the slime ticket's places read and closed"); }));
+    // More tickets: the purchase's popup read and cancelled (or the day's limit said), nothing bought.
+    rules.push_back(touch("slime: more tickets", [slimeIdle] {
+        return slimeIdle() && MiniRoad().slimeExtra == 1 ? PanelPath("108", "btn_Ticket") : std::string("-");
+    }));
+    rules.push_back(touch("slime: no ticket bought", [] {
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().slimeExtra == 1 && MiniRoad().slimeExtraAsked &&
+                           UISliderBuyPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UISliderBuyPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("slime: the ticket offer left", [] {
+        return MiniRoad().station == kSlime && MiniRoad().slimeExtra == 1 && MiniRoad().slimeExtraAsked && !UISliderBuyPopup::GetActive() &&
+               Quiet();
+    }, [slimeNext] { slimeNext("the slime ticket offer left, nothing bought"); }));
+    // The claim before its score is reached: its notice.
+    rules.push_back(touch("slime: the claim not reached", [slimeIdle] {
+        if (!slimeIdle() || MiniRoad().slimeExtra != 2) return std::string("-");
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return SlotShown(p->Btn_Receive_Dis) ? PanelPath("108", "Btn_Receive_Dis") : std::string("-");
+    }));
+    rules.push_back(rule("slime: the claim is open", [slimeIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return slimeIdle() && MiniRoad().slimeExtra == 2 && p && !SlotShown(p->Btn_Receive_Dis);
+    }, [slimeNext] { slimeNext("the slime tower's claim is not greyed: no notice to read"); }));
+    rules.push_back(rule("slime: the claim's notice", [] {
+        return MiniRoad().station == kSlime && MiniRoad().slimeExtra == 2 && MiniRoad().slimeExtraAsked && !ShownToastText().empty();
+    }, [slimeNext] { slimeNext("the slime claim not reached says \"" + ShownToastText() + "\""); }));
+    // The ranking asked again by its refresh; the button waits its seconds before the next.
+    rules.push_back(touch("slime: refresh the ranking", [slimeIdle] {
+        return slimeIdle() && MiniRoad().slimeExtra == 3 ? PanelPath("108", "uBtn_Refresh") : std::string("-");
+    }));
+    rules.push_back(rule("slime: the ranking refreshed", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return MiniRoad().station == kSlime && MiniRoad().slimeExtra == 3 && MiniRoad().slimeExtraAsked && p && Quiet();
+    }, [slimeNext] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        slimeNext("the slime ranking refreshed, page " + p->uPageLabel->text() + ", the button reads \"" + LabelText(p->label_T.get()) + "\"");
+        ++MiniRoad().slimeExtra;  // the last of them
+    }));
     rules.push_back(touch("slime: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
         const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && MiniRoad().slimeRewardsSeen &&
-                           MiniRoad().slimeRulesSeen;
+                           MiniRoad().slimeRulesSeen && MiniRoad().slimeExtra >= 5 && !UIGetPlaceInfoPopup::GetActive() &&
+                           !UISliderBuyPopup::GetActive();
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
     rules.push_back(rule("slime: in the game", [] { return MiniRoad().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
@@ -1195,6 +1308,10 @@ HeadlessScript::Script MiniGameRoad() {
             }
         if (r == "treasure: confirm the choice") MiniRoad().treasureChoiceAsked = true;
         if (r == "slime: ranking back a page") MiniRoad().pageBackAsked = true;
+        if (r == "bingo: a greyed button") MiniRoad().bingoExtraAsked = true;
+        if (r == "slime: where the ticket comes from" || r == "slime: more tickets" || r == "slime: the claim not reached" ||
+            r == "slime: refresh the ranking")
+            MiniRoad().slimeExtraAsked = true;
         if (r == "exchange: one more") MiniRoad().exchangePlus = true;
         if ((r == "exchange: one less" || r == "exchange: one") && UIItemExchangePopup::GetActive()) {
             MiniRoad().exchangeMinus = true;

@@ -23,6 +23,8 @@
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/shop/rows/GoodsWidgets.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/SummonResultRows.h"
@@ -58,6 +60,9 @@ struct SummonRoadState {
     bool shortOfGems = false;  // a pull asked for more gems than held: the road goes back and says so
     bool thirdLeftOut = false;  // neither the gems nor the tickets shown pay a third pull
     int64_t ticketsShown = 0;  // the summon tickets the screen showed last
+    // The spell-group banner's single pull: its presentation walked (the book, the card turned),
+    // a result row's spell read, the draw received; or left when the gold shown does not pay it.
+    bool spellPulled = false, spellRowSeen = false, spellDone = false, spellLeft = false;
 };
 SummonRoadState& SummonRoad() {
     static SummonRoadState s;
@@ -105,9 +110,16 @@ bool ShownWalletPays(bool ten) {
     return price < 0 || held < 0 || held >= price;
 }
 
+// The spell presentation's driver while it shows.
+UIGachaPlay_Spell* SpellDriver() {
+    UIGacha_Spell* g = UIGacha_Spell::GetActive() ? UIGacha_Spell::GetInst() : nullptr;
+    UIGachaPlay_Spell* d = g ? g->play.get() : nullptr;
+    return d && d->gameObject()->activeSelf() ? d : nullptr;
+}
+
 // The summon screen is open and shown, no presentation or question is up and no pull is waiting.
 bool SummonIdle() {
-    return UISummonPopup::GetActive() && UISummonPopup::GetInst()->SelectInfo() && !UIGacha::IsInst() &&
+    return UISummonPopup::GetActive() && UISummonPopup::GetInst()->SelectInfo() && !UIGacha::IsInst() && !UIGacha_Spell::IsInst() &&
            !UICommon4Popup::GetActive() && !MessageOpen() && EconomyRequests::State().summon.empty();
 }
 
@@ -206,6 +218,23 @@ HeadlessScript::Script SummonRoadScript() {
             UIChInfoShowPopup* p = UIChInfoShowPopup::GetInst();
             Say("summon-road: the result row's unit: " + LabelText(p->label_Name.get()));
             SummonRoad().resultUnitSeen = true;
+        } else if (r == "summon: a spell pull") {
+            UISummon_SpellGroupConfirmTypeCom* g = UISummonPopup::GetInst()->spellGroupConfirmTypeUI.get();
+            Say("summon-road: the spell pull for \"" + LabelText(g->label_Price1.get()) + "\" with " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " gold held");
+            SummonRoad().spellPulled = true;
+        } else if (r == "spell presentation: turn the card") {
+            UIGachaPlay_Spell* d = SpellDriver();
+            Say("summon-road: the spell book opened, " + std::to_string(d ? d->GachaRewards.size() : 0) + " card(s) face down");
+        } else if (r == "spell presentation: close the spell's information") {
+            UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+            Say("summon-road: the spell result row's spell: " + LabelText(p->label_SkillName.get()));
+            SummonRoad().spellRowSeen = true;
+        } else if (r == "spell presentation: receive") {
+            UIGachaPlay_Spell* d = SpellDriver();
+            Say("summon-road: spell result of " + std::to_string(d && d->UIResult.get() ? d->UIResult->obj_Items.size() : 0) +
+                " row(s) received");
+            SummonRoad().spellDone = true;
         } else if (r == "summon: back to the lobby") {
             SummonRoad().step = 6;
         } else if (r == "lobby: summon") {
@@ -368,9 +397,70 @@ HeadlessScript::Script SummonRoadScript() {
         UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
         return pulled() && g && g->SkillInfoShown();
     }, "spellGroupConfirmTypeUI/skillInfoCom/btn_Close")));
+    // The chosen spell's single pull, where the gold the player holds pays its price.
+    auto spellPrice = [groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        return g ? ShownNumber(g->label_Price1.get()) : -1;
+    };
+    auto spellReady = [pulled, groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        const auto& run = SummonRoad();
+        return pulled() && run.spellInfoSeen && g && g->SelectGachaProduct() && !g->SkillInfoShown() && !run.spellPulled &&
+               !run.spellLeft && g->btn_OneSummon.get() && g->btn_OneSummon->activeInHierarchy();
+    };
+    rules.push_back(touch("summon: a spell pull", when([spellReady, spellPrice] {
+        const int64_t price = spellPrice();
+        return spellReady() && price >= 0 && price <= PlayerCurrency(EUtil::CurrencyType::Gold);
+    }, "UISummonPopup/spellGroupConfirmTypeUI/btn_OneSummon")));
+    HeadlessScript::Rule spellLeft{"summon: no spell pull paid", {}, 1};
+    spellLeft.when = [spellReady, spellPrice] {
+        const int64_t price = spellPrice();
+        return spellReady() && (price < 0 || price > PlayerCurrency(EUtil::CurrencyType::Gold));
+    };
+    spellLeft.act = [groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        Say("summon-road: the spell pull costs \"" + LabelText(g ? g->label_Price1.get() : nullptr) + "\", the player holds " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " gold: no spell pull");
+        SummonRoad().spellLeft = true;
+    };
+    rules.push_back(spellLeft);
+    // Its presentation: the book opened by a tap, the card turned, a result row's spell read.
+    rules.push_back(touch("spell presentation: tap the book", when([] {
+        UIGachaPlay_Spell* d = SpellDriver();
+        GachaPlayComponent* step = d ? d->CurrentComponent.get() : nullptr;
+        return d && step && step == d->com_SpellBook.get() && step->TouchPossible && !step->IsEnd &&
+               step->gameObject()->activeInHierarchy() && step->currentTime > 0.3f;
+    }, "UIGacha_Spell/UIGachaPlay/btn_Next"), 3));
+    rules.push_back(touch("spell presentation: turn the card", when([] {
+        UIGachaPlay_Spell* d = SpellDriver();
+        GachaPlayComponent_SpellOpen* table = d ? d->com_SpellOpen.get() : nullptr;
+        return table && table->gameObject()->activeInHierarchy() && table->obj_CardOne.get() && table->obj_CardOne->activeSelf() &&
+               table->One.get() && !table->One->IsOpen && !table->IsAllOpenProc();
+    }, "UIGacha_Spell/UIGachaPlay/SpellOpen/obj_CardOne/Card/obj_Back")));
+    rules.push_back(touch("spell presentation: open all the cards", when([] {
+        UIGachaPlay_Spell* d = SpellDriver();
+        GachaPlayComponent_SpellOpen* table = d ? d->com_SpellOpen.get() : nullptr;
+        return table && table->gameObject()->activeInHierarchy() && table->obj_CardTen.get() && table->obj_CardTen->activeSelf() &&
+               !table->IsAllOpenProc();
+    }, "UIGacha_Spell/UIGachaPlay/SpellOpen/obj_OpenBtn")));
+    rules.push_back(touch("spell presentation: a result row's spell", [] {
+        UIGachaPlay_Spell* d = SpellDriver();
+        if (!d || !d->ResultShown() || SummonRoad().spellRowSeen || UISpellInfoShowPopup::GetActive() || !d->UIResult.get() ||
+            d->UIResult->obj_Items.empty() || !d->UIResult->obj_Items.front().get())
+            return std::string();
+        return "UIGacha_Spell/UIGachaPlay/UIResult/grid_Item/" + d->UIResult->obj_Items.front()->name() + "/btn_Info";
+    }));
+    rules.push_back(touch("spell presentation: close the spell's information", when([] {
+        return UISpellInfoShowPopup::GetActive() && UIGacha_Spell::IsInst() && !SummonRoad().spellRowSeen && !MessageOpen();
+    }, "UISpellInfoShowPopup/btn_Exit")));
+    rules.push_back(touch("spell presentation: receive", when([] {
+        UIGachaPlay_Spell* d = SpellDriver();
+        return d && d->ResultShown() && SummonRoad().spellRowSeen && !UISpellInfoShowPopup::GetActive();
+    }, "UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive")));
     rules.push_back(touch("summon: back to the lobby", when([pulled, groupPanel] {
         UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
-        return pulled() && SummonRoad().spellInfoSeen && g && !g->SkillInfoShown();
+        const auto& run = SummonRoad();
+        return pulled() && run.spellInfoSeen && g && !g->SkillInfoShown() && (run.spellDone || run.spellLeft);
     }, "UISummonPopup/gTop/btn_Exit")));
     // A pull that costs more gems than the account holds (one that has pulled before) asks
     // whether to go to the gem shop: the road declines, goes back to the lobby and says why it

@@ -58,6 +58,14 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "event-road: attendance panel \"Monthly attendance\", day 1 reached, 1 day(s) collected, 0 marked today, day 1 \"Gold x105\"",
           // The hot-time event's panel with its two goods rows in their list.
           "script event-road: events: the hot-time event", "event-road: the hot-time panel lists 2 goods rows",
+          // The on-time slots: the first one's reward named, the open one claimed for what it
+          // shows, and the notices of a slot not open yet and of one received.
+          "event-road: on-time reward information: Gold", "event-road: reward result \"Gold x105\"",
+          "script event-road: events: claim the open on-time reward (UIEvent/tr_EventPackage/ListItem_EventPackage_Type41/onTimeReward_1/btn_Receive)",
+          "event-road: on-time slot 1 received, its button redrawn",
+          "event-road: the on-time slot's notice \"Not the time for this reward\"", "event-road: the on-time slot's notice \"Received\"",
+          // The tower missions: the row's reward named, its claim redrawn.
+          "event-road: tower mission reward information: Gold", "event-road: tower mission 1 received, its row redrawn",
           // Reached as a player does: the lobby's event button, the list scrolled down to the
           // monthly board and back up to the hot-time event.
           "script event-road: lobby: events (Btn_Event/UnLock)", "script event-road: events: scroll down to the monthly board",
@@ -76,8 +84,8 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     // Then the mini-games' road opens the events screen again, three times.
     EXPECT_EQ(Reported(run, "events", "what"), (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh",
-                                                                         "timeMissionGet", "refresh", "refresh",
-                                                                         "refresh"}));
+                                                                         "timeMissionGet", "onTimeGet", "missionGet", "refresh",
+                                                                         "refresh", "refresh"}));
 }
 
 TEST(EventRoadTest, OnTheSecondWorldTheArenaHotTimeButtonOpensThePopup) {

@@ -71,6 +71,13 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower rewards of steps 1, step 1 marked next",
              // Its help names the game and says how it is played.
              "slime tower help \"Slime Tower\": \"Tap the slimes as they drop",
+             // Before the game: the ticket's places, its purchase offer left, the claim not
+             // reached and the ranking's refresh, whose button then counts down.
+             // The bingo's greyed next stage and double draw, each notice read as its text.
+             "the bingo's closed next stage says \"Make more lines to open the next stage\"",
+             "the bingo's greyed draw says \"Too few cells are left for this draw\"",
+             "slime ticket 8000301 obtained at ", "the slime ticket offer left, nothing bought",
+             "the slime claim not reached says \"The mission is not complete\"", "the slime ranking refreshed, page 1/5",
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",

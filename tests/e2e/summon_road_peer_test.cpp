@@ -67,6 +67,14 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: the premium reward: Sai X30")) << out;
     EXPECT_TRUE(has("script summon-road: the spell-group banner's cards: Arrow Rain, ")) << out;
     EXPECT_TRUE(has("script summon-road: the spell's details: ")) << out;
+    // That spell's single pull is paid in gold: its presentation's book opened by a tap, its one
+    // card turned, the result row's spell read in its information, the draw received.
+    EXPECT_TRUE(has("script summon-road: the spell pull for \"1,000\" with 125000 gold held")) << out;
+    EXPECT_TRUE(has("script summon-road: spell presentation: tap the book (UIGacha_Spell/UIGachaPlay/btn_Next)")) << out;
+    EXPECT_TRUE(has("script summon-road: the spell book opened, 1 card(s) face down")) << out;
+    EXPECT_TRUE(has("script summon-road: the spell result row's spell: Lightning")) << out;
+    EXPECT_TRUE(has("script summon-road: spell result of 1 row(s) received")) << out;
+    EXPECT_TRUE(has("gold \"124,000\" gems \"20\"")) << out;
     // 350 gems less a 30-gem pull and a 300-gem ten-pull; each gem pull gave a ticket, the
     // ticket pull took one.
     EXPECT_TRUE(has("; gems 20, tickets 1")) << out;
@@ -78,8 +86,8 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     int refused = 0;
     const std::vector<int32_t> costTypes = PulledCostTypes(run, refused);
     EXPECT_EQ(refused, 0);
-    // A gem pull, a ticket pull, a gem ten-pull.
-    EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
+    // A gem pull, a ticket pull, a gem ten-pull, the spell's gold pull.
+    EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2, 1}));
 }
 
 // On the other world the first presentation is walked the same way, pictured with no finding.
@@ -107,7 +115,7 @@ TEST(SummonRoadTest, ARefusedPullShowsItsNoticeAndTheSamePullWorksNext) {
     int refused = 0;
     const std::vector<int32_t> costTypes = PulledCostTypes(run, refused);
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2, 1}));
 }
 
 // An account of 100 free gems (and its paid ones): after the 30-gem pull and the ticket pull the
@@ -123,7 +131,7 @@ TEST(SummonRoadTest, ATenPullTheWalletCannotPayIsASinglePullInstead) {
     EXPECT_TRUE(run.Has("script summon-road: back in the lobby after three summons")) << run.out;
     EXPECT_TRUE(run.Has("; gems 90, ")) << run.out;
     int refused = 0;
-    EXPECT_EQ(PulledCostTypes(run, refused), (std::vector<int32_t>{1, 3, 1}));
+    EXPECT_EQ(PulledCostTypes(run, refused), (std::vector<int32_t>{1, 3, 1, 1}));
     EXPECT_EQ(refused, 0);
 }
 

@@ -89,10 +89,10 @@ const THIRD = {
     },
     // Story stages 7xxxxxx, hard stages 8xxxxxx.
     stageOffset: 6000000,
-    // No summon ticket held, 20 gems, and a gold banner dearer than the gold held.
+    // No summon ticket held, 20 gems, and gold banners (units, spells) dearer than the gold held.
     summonTickets: 0,
     wallet: {gemFree: 20, gemPaid: 0},
-    summonPrices: {1: 200000},
+    summonPrices: {1: 200000, 61: 200000, 62: 200000, 63: 200000},
     // The mails: the general tab (category 0) holds only what has expired or been taken.
     mailOnOtherTabs: true,
     // The events list has no stage-mission event.

@@ -28,6 +28,13 @@ UIUpgradeComponent* UIUpgradeComponent::Make(engine::GameObject& parent) {
     gauge->obj_Full = Build::Child(root, "obj_Full");
     gauge->slider_Full = Build::ProgressBar(gauge->obj_Full, "slider_Full", 120, 14, 3);
     gauge->label_Full = Build::Label(gauge->obj_Full, "label_Full", "", 14);
+    // The count reads over its bar, not under the bar's backdrop: a dark outline keeps it
+    // readable over the fill and the empty part alike.
+    for (engine::ui::UILabel* count : {gauge->label_Lack, gauge->label_Full}) {
+        count->set_depth(6);
+        count->effectStyle = engine::ui::UILabel::Effect::Outline;
+        count->effectColor = engine::Color::black();
+    }
     gauge->obj_EnableGet = Build::Sprite(root, "obj_EnableGet", "Icon_Getable", 60, 24, 4)->gameObject();
     for (engine::GameObject* block : {gauge->obj_Lack, gauge->obj_Full, gauge->obj_EnableGet}) block->SetActive(false);
     return gauge;

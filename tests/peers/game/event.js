@@ -188,7 +188,10 @@ module.exports = {
             if (!slot) return refuse(ctx, 'event:onTimeGet', 'no slot open', RECEIVED);
             slot.status = 2;
             ctx.report({ev: 'events', what: 'onTimeGet'});
-            return {res: 0, data: {items: [gold(50)]}};
+            // The slot pays what its panel shows: the first row of its reward group (7001: 100 + 5 gold).
+            const item = {itemId: 1, type: 1, freeAmount: 100, paidAmount: 5};
+            account.earnItems([item]);
+            return {res: 0, data: {items: [item]}};
         },
         'event:firstPaymentGet': (payload, ctx) => {
             if (!intsOnly(payload, ['eventId']))

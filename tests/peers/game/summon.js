@@ -1,6 +1,6 @@
 // The summon answers: the banner list (sorted by the client), summons (product 1 is priced in gold, 2 in gems, 3 in
 // tickets of item 1000001; product 4, the listed unit banner's, costs 30 gems and its currency
-// pulls give one such ticket; products 61 to 63, the spell-group banner's, cost 300 gems and give
+// pulls give one such ticket; products 61 to 63, the spell-group banner's, cost 1000 gold and give
 // their spell's pieces; cost kinds 3 and 4 always pay with tickets; a gem pull earns a tenth of its
 // price in mileage), the premium-point
 // exchange and the confirmed summon's draw and take. Every request is checked key by key.
@@ -35,7 +35,7 @@ function refuse(ctx, name, why) {
 
 const TICKET = account.SUMMON_TICKET;
 const PRODUCTS_PRESENT = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30},
-    61: {currency: 2, price: 300, spell: 200501}, 62: {currency: 2, price: 300, spell: 200601}, 63: {currency: 2, price: 300, spell: 3000001}};
+    61: {currency: 1, price: 1000, spell: 200501}, 62: {currency: 1, price: 1000, spell: 200601}, 63: {currency: 1, price: 1000, spell: 3000001}};
 // A world may price a product's single pull otherwise (world_other.js); its ten-pull costs ten times that.
 const PRICES = worldContent.current().summonPrices || {};
 const PRODUCTS = Object.fromEntries(Object.entries(PRODUCTS_PRESENT).map(([id, p]) =>
@@ -52,7 +52,7 @@ const BANNERS = [
     // 7701 to 7703) its guaranteed spell; a pull gives pieces of that spell.
     {sort: 0, type: 6, s_imgurl: 'Banner_SpellGroup_S', l_imgurl: 'Banner_SpellGroup', storyId: 0, endTime: '2099-12-31T00:00:00',
      products: [61, 62, 63].map((id, i) => Object.assign({id, type: 6, title: 'Txt_Summon_SpellGroup'},
-         option(1, 2, 300, 0, 0), option(2, 2, 3000, 0, 0), {boxId1: 7701 + i, boxId2: 7701 + i}))},
+         option(1, 1, priced(id, 1, 1000), 0, 0), option(2, 1, priced(id, 2, 10000), 0, 0), {boxId1: 7701 + i, boxId2: 7701 + i}))},
     {sort: 2, type: 1, s_imgurl: 'Banner_Knight_S', l_imgurl: 'Banner_Knight', storyId: 0, endTime: '2099-12-31T00:00:00',
      premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
      products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},

@@ -14,6 +14,7 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
+#include "presentation/SmallBehaviours.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/SummonPresentation.h"
 #include "screens/shop/summon/SummonResultRows.h"
@@ -42,6 +43,7 @@ UIListItem_SpellGachaComponent* SpellCard(GameObject& parent, const std::string&
     go->transform()->set_localPosition({x, y, 0});
     auto* card = go->AddComponent<UIListItem_SpellGachaComponent>();
     card->obj_Back = Build::Button(*go, "obj_Back", "", card, &UIListItem_SpellGachaComponent::OnClick, 120, 170, 4)->gameObject();
+    Build::Sprite(*card->obj_Back, "spr_Back", "Icon_CardWhite", 110, 160, 5);  // the face-down card's back
     card->obj_Front = Build::Child(*go, "obj_Front");
     card->label_Name = Build::Label(*card->obj_Front, "label_Name", "", 16, 120);
     card->obj_Front->SetActive(false);
@@ -60,6 +62,19 @@ GameObject* CardEffect(GameObject* anchor, const char* name) {
     fx->transform()->set_localPosition(engine::Vector3::zero());
     fx->transform()->set_localScale(engine::Vector3::one());
     return fx;
+}
+
+// The "direction" bundle's card effects: the rarity's glow under a face-down card, and the
+// flash of a card turned over, gone once its timer has run.
+void BuildCardLoop(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Sprite(root, "fx_Glow", "fx_Glow", 150, 200, 3);
+}
+
+void BuildCardOpenFlash(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Sprite(root, "fx_Glow", "fx_Glow", 160, 210, 9);
+    root.AddComponent<DeleteTime>()->m_fLifeTime = 0.5f;
 }
 
 void BuildGachaSpell(GameObject& root) {
@@ -130,6 +145,8 @@ void BuildGachaSpell(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIGacha_Spell, BuildGachaSpell);
+TOV_UI_BUILTIN_TEMPLATE(fx_CardLoop, "fx/CardLoop", BuildCardLoop);
+TOV_UI_BUILTIN_TEMPLATE(fx_CardOpen, "fx/CardOpen", BuildCardOpenFlash);
 
 // ---- the cards ----
 
