@@ -132,6 +132,7 @@ struct OptionsRoadState {
     // The back key before the lobby: 1 pressed on the terms, 2 their reminder read, 3 pressed on
     // the language, 4 its reminder read; 5 pressed on the guest login's question, 6 it closed.
     int32_t early = 0;
+    bool guestTouched = false;  // the title's guest login was touched: its question is the next one
     // The back key over the intro video: 1 pressed, 2 the quit question read and answered no.
     int32_t introQuit = 0;
     int32_t quit = 0;    // the lobby's back key: 1 pressed, 2 its question read and answered, 3 done
@@ -325,7 +326,7 @@ HeadlessScript::Script OptionsRoad() {
     early.push_back(StepWhen(
         "guest question: the back key",
         [] {
-            return Run().early != 1 && Run().early != 3 && Run().early < 5 &&
+            return Run().early != 1 && Run().early != 3 && Run().early < 5 && Run().guestTouched &&
                    AtTitle() && ShowingNow("UICommonPopup/twoConfirm/btn_Ok");
         },
         [] {
@@ -434,6 +435,7 @@ HeadlessScript::Script OptionsRoad() {
         if (rule == "profile: rename") run.rename = 2;
         if (rule == "profile: close") run.rename = 6;
         if (rule == "lobby: a locked content") run.lock = 1;
+        if (rule == "title: guest login") run.guestTouched = true;
     };
     // The toast of the copy, read once it shows.
     // The login answers a question yes and a notice ok: they wait while the player answers
@@ -447,7 +449,10 @@ HeadlessScript::Script OptionsRoad() {
     for (auto& r : s.rules) {
         if (r.name == "question: yes") {
             auto later = theLogins("options: no to 60 frames");
-            r.gate = [later](std::string_view t) { return (Run().early >= 6 || !AtTitle()) && later(t); };
+            r.gate = [later](std::string_view t) {
+                const auto& run = Run();
+                return (run.early >= 6 || !run.guestTouched || !AtTitle()) && later(t);
+            };
         }
         if (r.name == "notice: ok") r.gate = theLogins("options: the night notices' answer");
     }
