@@ -11,6 +11,7 @@
 #include "app/AppRootContent.h"
 #include "roads/player/HeadlessScript.h"
 #include "roads/kit/RoadKit.h"
+#include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/WaitingJoins.h"
 #include "flow/SceneFade.h"
@@ -231,3 +232,7 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     if (options.strict && errors->load() > 0 && exitCode == 0) exitCode = 1;
     return exitCode;
 }
+
+// The back key tells the first scene by this name (it answers there as in start-loading).
+static_assert(std::string_view(ClientApp::kFirstScene) == CFunc::FirstSceneName);
+

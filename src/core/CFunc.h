@@ -102,6 +102,9 @@ namespace CFunc {
 // ---- Values no operation changes -------------------------------------------------------------
 inline constexpr std::string_view LoadingSceneName = "Loading";  // the scene every change passes
 inline constexpr std::string_view StartLoadingSceneName = "StartLoading";
+// The application's first scene: on a start it plays the start-loading screen (terms, language,
+// download) before any scene change, as the start-loading scene does on a return to it.
+inline constexpr std::string_view FirstSceneName = "Intro";
 inline constexpr std::string_view StartSceneName = "Title";
 inline constexpr std::string_view LobbySceneName = "Lobby";
 inline constexpr std::string_view InGameStoryName = "CutScene_2";

@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/CFunc.h"
 #include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "roads/kit/RoadKit.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
 #include "screens/lobby/UIUserInfoPopup.h"
@@ -21,7 +24,10 @@
 #include "screens/startup/account/UIAccountRemovePopup.h"
 #include "screens/startup/account/UILanguageChangePopup.h"
 #include "screens/startup/account/UIVoiceChangePopup.h"
+#include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UIGameEndAskPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace RoadKit {
 
@@ -103,11 +109,40 @@ bool ShowingNow(const char* path) {
     return engine::ui::UIDriver::FindShowing(path) != nullptr;
 }
 
+bool AtTitle() {
+    return engine::SceneManager::GetActiveScene().name() == CFunc::StartSceneName;
+}
+
+// The path of the first locked face the lobby's content grid shows ("" with none).
+std::string ShownLockFace() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (!hud) return {};
+    for (const auto& c : hud->Locks.Components) {
+        const LockComponent* lock = c.get();
+        engine::GameObject* face = lock ? lock->Lock.get() : nullptr;
+        if (!face || !face->activeInHierarchy()) continue;
+        engine::Transform* slot = face->transform()->parent();
+        if (slot && slot->parent() && slot->parent()->name() == "grid_EventLocks")
+            return "grid_EventLocks/" + slot->name() + "/Lock";
+    }
+    return {};
+}
+
 struct OptionsRoadState {
+    // The back key before the lobby: 1 pressed on the terms, 2 their reminder read, 3 pressed on
+    // the language, 4 its reminder read; 5 pressed on the guest login's question, 6 it closed.
+    int32_t early = 0;
+    bool guestTouched = false;  // the title's guest login was touched: its question is the next one
+    // The back key over the intro video: 1 pressed, 2 the quit question read and answered no.
+    int32_t introQuit = 0;
     int32_t quit = 0;    // the lobby's back key: 1 pressed, 2 its question read and answered, 3 done
     // The profile's rename, after the options: 1 profile asked, 2 rename asked, 3 read and the
     // empty name tried, 4 the dice asked, 5 its name read and cancelled, 6 the profile closed.
     int32_t rename = 0;
+    // A locked content of the lobby's grid, after the profile: 1 its button touched, 2 its lock
+    // window read, 3 closed (or nothing locked).
+    int32_t lock = 0;
+    std::string lockPath;
     size_t station = 0;  // the next step of the walk
     int32_t opened = 0;  // the times the screen was opened
     std::string before, after;
@@ -226,6 +261,95 @@ HeadlessScript::Script OptionsRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "options-road";
     Run() = {};
+    // Before the lobby the player tries the back key where the start asks something: the terms
+    // and the language each answer with a reminder, the guest login's question closes as a no
+    // (the login is then asked again). A start that asks none of these (a returning device)
+    // skips them.
+    std::vector<HeadlessScript::Rule> early;
+    early.push_back(StepWhen(
+        "terms: the back key", [] { return Run().early == 0 && ShowingNow("UIClausePopup/btn_AllOk"); },
+        [] {
+            Run().early = 1;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    early.push_back(StepWhen(
+        "terms: the reminder", [] { return Run().early == 1 && UICommonMassagePopup::GetActive(); },
+        [] {
+            Run().early = 2;
+            engine::render::Screenshots::CaptureNow("terms: the back key's reminder");
+            Say("options-road: the back key on the terms reminds \"" +
+                engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UICommonMassagePopup"), "tObjLabel") +
+                "\"");
+        }));
+    // The terms' reminder has gone before the language's is asked for: one reminder at a time.
+    early.push_back(StepWhen(
+        "language: the back key",
+        [] { return Run().early == 2 && ShowingNow("UILanguagePopup/OkBtn") && !UICommonMassagePopup::GetActive(); },
+        [] {
+            Run().early = 3;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    early.push_back(StepWhen(
+        "language: the reminder", [] { return Run().early == 3 && UICommonMassagePopup::GetActive(); },
+        [] {
+            Run().early = 4;
+            Say("options-road: the back key on the language reminds \"" +
+                engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UICommonMassagePopup"), "tObjLabel") +
+                "\"");
+        }));
+    // Over the intro video nothing of the start is open: the key asks whether to quit, and the
+    // player stays.
+    early.push_back(StepWhen(
+        "intro: the back key",
+        [] { return Run().early == 4 && Run().introQuit == 0 && ShowingNow("VideoObj/SkipBtn") && !MessageOpen(); },
+        [] {
+            Run().introQuit = 1;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    early.push_back(StepWhen(
+        "intro: the quit question", [] { return Run().introQuit == 1 && ShowingNow("UICommonPopup1/twoConfirm/btn_No"); },
+        [] {
+            Run().introQuit = 2;
+            engine::render::Screenshots::CaptureNow("intro: the quit question");
+            Say("options-road: the back key over the intro asks \"" +
+                engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UICommonPopup1"), "desc") +
+                "\"; answered no");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UICommonPopup1/twoConfirm/btn_No"));
+        }));
+    early.push_back(StepWhen(
+        "intro: no quit question",
+        [] { return Run().introQuit == 1 && !ShowingNow("VideoObj/SkipBtn") && !UICommonPopup1::GetActive(); },
+        [] {
+            Run().introQuit = 2;
+            Say("options-road: the intro ended before the back key's question showed");
+        }));
+    early.push_back(StepWhen(
+        "guest question: the back key",
+        [] {
+            return Run().early != 1 && Run().early != 3 && Run().early < 5 && Run().guestTouched &&
+                   AtTitle() && ShowingNow("UICommonPopup/twoConfirm/btn_Ok");
+        },
+        [] {
+            Say("options-road: the guest login asks \"" +
+                Plain(engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UICommonPopup"), "desc")) +
+                "\"; the back key answers it");
+            Run().early = 5;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    early.push_back(StepWhen(
+        "guest question: closed", [] { return Run().early == 5 && !MessageOpen(); },
+        [] {
+            Run().early = 6;
+            Say("options-road: the back key closed the guest question as a no; the login is touched again");
+        }));
+    s.rules.insert(s.rules.begin(), early.begin(), early.end());
+    // The login's own answers wait while the player's back key has the screen.
+    for (auto& r : s.rules) {
+        if (r.name == "terms: agree to all") r.gate = [](std::string_view) { return Run().early >= 2; };
+        if (r.name == "language: confirm") r.gate = [](std::string_view) { return Run().early >= 4; };
+        if (r.name == "intro video: skip")
+            r.gate = [](std::string_view) { return Run().introQuit != 1 && !UICommonPopup1::GetActive(); };
+    }
     // The lobby's back key first: with nothing open it asks whether to quit; the player reads
     // the question and answers it with the back key again, which keeps the game.
     s.rules.push_back(StepWhen(
@@ -310,6 +434,8 @@ HeadlessScript::Script OptionsRoad() {
         if (rule == "lobby: profile") run.rename = 1;
         if (rule == "profile: rename") run.rename = 2;
         if (rule == "profile: close") run.rename = 6;
+        if (rule == "lobby: a locked content") run.lock = 1;
+        if (rule == "title: guest login") run.guestTouched = true;
     };
     // The toast of the copy, read once it shows.
     // The login answers a question yes and a notice ok: they wait while the player answers
@@ -321,7 +447,13 @@ HeadlessScript::Script OptionsRoad() {
         };
     };
     for (auto& r : s.rules) {
-        if (r.name == "question: yes") r.gate = theLogins("options: no to 60 frames");
+        if (r.name == "question: yes") {
+            auto later = theLogins("options: no to 60 frames");
+            r.gate = [later](std::string_view t) {
+                const auto& run = Run();
+                return (run.early >= 6 || !run.guestTouched || !AtTitle()) && later(t);
+            };
+        }
         if (r.name == "notice: ok") r.gate = theLogins("options: the night notices' answer");
     }
     s.rules.push_back(StepWhen(
@@ -395,13 +527,43 @@ HeadlessScript::Script OptionsRoad() {
         "profile: close",
         [] { return Run().rename == 5 && !UINicknameChangePopup::GetActive() && UIUserInfoPopup::GetActive() && !MessageOpen(); },
         "UIUserInfoPopup/btn_Exit"));
+    // Last, a content the grid shows locked: its lock window says when it opens, and is closed.
+    s.rules.push_back(TouchWhen(
+        "lobby: a locked content",
+        [] {
+            auto& run = Run();
+            if (run.lock != 0 || run.rename != 6 || !InLobby() || UIUserInfoPopup::GetActive()) return false;
+            run.lockPath = ShownLockFace();
+            if (!run.lockPath.empty()) return true;
+            run.lock = 3;
+            Say("options-road: the lobby's grid shows no locked content");
+            return false;
+        },
+        [] { return Run().lockPath; }));
+    s.rules.push_back(StepWhen(
+        "lock window: read", [] { return Run().lock == 1 && ShowingNow("UIContentsLock/btn_Exit"); },
+        [] {
+            Run().lock = 2;
+            engine::GameObject* box = engine::ui::UIDriver::FindShowing("UIContentsLock");
+            engine::render::Screenshots::CaptureNow("lock window");
+            Say("options-road: " + Run().lockPath + " is locked: \"" +
+                engine::ui::UIDriver::LabelText(box, "label_Title") + "\", \"" +
+                engine::ui::UIDriver::LabelText(box, "label_OpenDesc") + "\", \"" +
+                engine::ui::UIDriver::LabelText(box, "label_Desc") + "\"");
+        }));
+    s.rules.push_back(TouchWhen("lock window: close", [] { return Run().lock == 2 && ShowingNow("UIContentsLock/btn_Exit"); },
+                                "UIContentsLock/btn_Exit"));
+    s.rules.push_back(StepWhen(
+        "lock window: closed", [] { return Run().lock == 2 && !ShowingNow("UIContentsLock") && InLobby(); },
+        [] { Run().lock = 3; }));
     s.unavailable = [] {
         return engine::ui::UIDriver::FindShowing("MoreMenu/Btn_Option/Lock")
                    ? std::string("the options are locked")
                    : std::string();
     };
     s.goal = [] {
-        return InLobby() && !OptionsScreen() && Run().opened == 4 && Run().rename == 6 && !UIUserInfoPopup::GetActive();
+        return InLobby() && !OptionsScreen() && Run().opened == 4 && Run().rename == 6 && Run().lock == 3 &&
+               !UIUserInfoPopup::GetActive();
     };
     s.goalText = "back in the lobby with the options kept";
     s.goalReport = [] { return "options-road: kept " + Run().after; };

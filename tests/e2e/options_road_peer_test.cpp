@@ -54,6 +54,14 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
           "script options-road: gems: close", "script options-road: credits: close", "script options-road: options: close",
           "script options-road: options: read again", "script options-road: back in the lobby with the options kept"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // Before the lobby the back key gets the start's reminders and its quit question, and
+    // answers the guest login's question as a no (the login then asked again).
+    EXPECT_TRUE(run.Has("the back key on the terms reminds \"Please agree to the terms.\"")) << run.out;
+    EXPECT_TRUE(run.Has("the back key on the language reminds \"Please choose a language.\"")) << run.out;
+    EXPECT_TRUE(run.Has("the back key over the intro asks \"Do you want to quit the game?\"; answered no")) << run.out;
+    EXPECT_TRUE(run.Has("the back key closed the guest question as a no")) << run.out;
+    EXPECT_TRUE(run.Has(" is locked: \"") || run.Has("the lobby's grid shows no locked content")) << run.out;
+    EXPECT_FALSE(run.Has("is locked: \"\"")) << run.out;
     // The language by its name, the account by its id.
     EXPECT_TRUE(run.Has("language English, voice pack None, account id ")) << run.out;
     // No text key in place of a text on what the road read.

@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         CFuncStateFixture::SetUp();
         ResetStatics();
-        for (const char* scene : {"StartLoading", "Title", "Lobby", "InGameMap_Battle", "Other"})
+        for (const char* scene : {"Intro", "StartLoading", "Title", "Lobby", "InGameMap_Battle", "Other"})
             engine::SceneManager::RegisterScene(scene, [] {});
         auto& hooks = UIFrameworkHooks::Get();
         hooks.managersExists = [] { return true; };

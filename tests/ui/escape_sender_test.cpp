@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -158,6 +159,23 @@ TEST_F(EscapeSenderTest, TheTermsPopupInStartLoadingGetsAReminderOnce) {
     EXPECT_EQ(UICommonMassagePopup::S_inst()->tObjLabel->GetComponent<engine::ui::UILabel>()->text(),
               "<Txt_GamePlay_Clause_Agree>");
     EXPECT_FALSE(UICommonPopup1::IsInst());
+}
+
+// On a start the first scene shows the terms and the language before any scene change.
+TEST_F(EscapeSenderTest, TheFirstSceneAnswersAsStartLoading) {
+    LoadScene(std::string(CFunc::FirstSceneName).c_str(), EUtil::SceneType::None);
+    bool terms = true;
+    EscapeSender::neighbours().clausePopupOpen = [&terms] { return terms; };
+    UIFrameworkHooks::Get().firstDirectLocalize = [](std::string_view key) { return std::string(key); };
+    PressBack();
+    ASSERT_TRUE(UICommonMassagePopup::GetActive());
+    EXPECT_EQ(UICommonMassagePopup::S_inst()->tObjLabel->GetComponent<engine::ui::UILabel>()->text(),
+              "Txt_GamePlay_Clause_Agree");
+    terms = false;
+    PressBack();
+    UICommonPopup1* box = UICommonPopup1::GetInst();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->popupType, EUtil::COMMONPOPUP_TYPE::YESNO);
 }
 
 TEST_F(EscapeSenderTest, ASelfClosingNetworkBoxKeepsTheKey) {

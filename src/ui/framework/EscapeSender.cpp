@@ -188,7 +188,9 @@ void EscapeSender::HandleBackKey() {
     // Hooks below may close screens and destroy objects, this sender's included.
     engine::Ref<EscapeSender> self(this);
 
-    const bool startLoading = InScene(CFunc::StartLoadingSceneName);
+    // The first scene shows the start-loading screen too: its terms and language are answered
+    // alike, and with nothing open there the key asks to quit with the start-loading box.
+    const bool startLoading = InScene(CFunc::StartLoadingSceneName) || InScene(CFunc::FirstSceneName);
     const bool title = InScene(CFunc::StartSceneName);
 
     // Start-loading: the terms and language popups answer with a reminder.

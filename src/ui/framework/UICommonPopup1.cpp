@@ -23,7 +23,9 @@ namespace {
 
 void BuildCommonPopup1(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 950);  // above every screen and popup, as the one-button box
+    // Above every screen and popup, and above the intro video (its panel is at 7000) that the
+    // start-loading shows: the back key may ask this over it.
+    Build::Panel(root, 9500);
     auto* box = root.AddComponent<UICommonPopup1>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     UIButton* bg = Build::Button(root, "BG", "", 4000, 4000, 0);
