@@ -201,10 +201,42 @@ HeadlessScript::Script WeeklyRoad() {
         logPhase = 4;
         Say("weekly-road: the battle log closed by its button");
     };
-    s.rules.insert(s.rules.end(), {logOpen, noLog, logRows, logCard, logClose, logGone});
+    // Then the bar's grey auto button (the mode plays no auto): its word read.
+    static int32_t autoDisPhase = 0;  // 0 not pressed, 1 pressed, 2 its word read
+    static int32_t autoDisLooks = 0;
+    autoDisPhase = 0;
+    HeadlessScript::Rule autoDis = TouchWhen("battle: the grey auto button", [touchTurnOver] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return logPhase == 4 && autoDisPhase == 0 && !touchTurnOver() && c && PlayersTurnOnBoard() &&
+               !c->ActionController().IsCurrentCommand() && !MessageOpen() &&
+               engine::ui::UIDriver::FindShowing("AutoDisButton") != nullptr;
+    }, "AutoDisButton");
+    HeadlessScript::Rule autoDisWord{"battle: the grey auto button's word", {}, 1};
+    autoDisWord.when = [] {
+        if (autoDisPhase != 1) return false;
+        if (!ShownToastText().empty()) return true;
+        if (++autoDisLooks > 600) {
+            Say("weekly-road: the grey auto button showed no word");
+            autoDisPhase = 2;
+        }
+        return false;
+    };
+    autoDisWord.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: the grey auto button's word");
+        autoDisPhase = 2;
+        Say("weekly-road: the grey auto button says \"" + ShownToastText() + "\"");
+    };
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule != "battle: the grey auto button") return;
+        autoDisPhase = 1;
+        autoDisLooks = 0;
+    };
+    s.rules.insert(s.rules.end(), {logOpen, noLog, logRows, logCard, logClose, logGone, autoDis, autoDisWord});
     HeadlessScript::Rule touch{"battle: the first turn by touch", {}, 80};
     touch.when = [touchTurnOver, logDue] {
-        return !touchTurnOver() && (logPhase == 0 || logPhase == 4) && !logDue() && WindowBattlePlayer::MayAct();
+        return !touchTurnOver() && (logPhase == 0 || logPhase == 4) && !logDue() && autoDisPhase != 1 &&
+               WindowBattlePlayer::MayAct();
     };
     touch.act = [halfTurn] {
         if (touchTurn < 0) touchTurn = halfTurn();

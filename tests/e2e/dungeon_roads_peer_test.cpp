@@ -52,6 +52,8 @@ TEST(DungeonRoadTest, TheWeeklyDungeonsNextStageIsClearedAndTheDungeonShowsIt) {
     // Before the turn's button, the log's attack row held: its unit's card, let go, the log closed.
     EXPECT_TRUE(run.Has("script weekly-road: the held attack row shows the unit \"")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: the attack row let go, its card closed")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: the grey auto button says \"Auto battle is not available here.\""))
+        << run.out;
     EXPECT_LT(run.At("script weekly-road: the battle log closed by its button"),
               run.At("script weekly-road: turn end: the turn's button clicked"))
         << run.out;
