@@ -10,6 +10,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBlock_Info.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleStart.h"
@@ -134,6 +135,10 @@ struct RoadState {
     int32_t logPhase = 0;
     int32_t logLooks = 0;
     engine::Ref<UIPressTrigger> heldRow;
+    // A finger on an empty block: 0 not yet, 1 pressed, 2 let go (done).
+    int32_t blockPhase = 0;
+    int32_t blockHeld = 0;
+    int32_t blockLooks = 0;
 };
 RoadState& Road() {
     static RoadState r;
@@ -688,6 +693,78 @@ HeadlessScript::Script BattleRoad() {
     };
     autoButton.gate = [gate = autoButton.gate, logTaken](std::string_view t) { return logTaken() && gate(t); };
     autoOn.when = [when = autoOn.when, logTaken] { return logTaken() && when(); };
+    // After the idle wait, a finger on an empty block of the first turn (one the magnetic field
+    // will take, or one wearing a state, where the board has one): its information pop-up read
+    // (pictured), and let go, which closes it.
+    const auto emptyBlock = [] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::Board::Model_Block* best = nullptr;
+        for (int32_t id = 1; board && id <= 25; ++id) {
+            BattleClient::Board::Model_Block* b = board->GetBlockModel(id);
+            BattleCommon::BattleBlockInfo* info = b ? b->BlockInfo() : nullptr;
+            if (!b || !info || info->OnUnit()) continue;
+            if (!b->abstates.empty() || b->IsCautionBlock()) return b;
+            if (!best) best = b;
+        }
+        return best;
+    };
+    HeadlessScript::Rule blockPress{"battle: a finger on an empty block", {}, 1};
+    blockPress.when = [emptyBlock] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return Road().blockPhase == 0 && Road().skillPhase == 0 && Road().guideDone && (Road().heldUnit == 0 || Road().cardShown) &&
+               BattleScene::BattleSceneRoot::FinishedBattles() == 0 && !Tutorial::TutorialController::IsTutorial() &&
+               board && board->Input() && c && c->IsGameStart && !c->IsGameEnd() && PlayersTurnOnBoard() &&
+               !c->ActionController().IsCurrentCommand() && !MessageOpen() &&
+               board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait && emptyBlock();
+    };
+    blockPress.act = [emptyBlock] {
+        BattleClient::Board::Model_Block* b = emptyBlock();
+        Road().blockHeld = b->id;
+        Road().blockLooks = 0;
+        Road().blockPhase = 1;
+        std::string states;
+        if (BattleCommon::BattleBlockInfo* info = b->BlockInfo())
+            for (const auto& ab : info->AbStates)
+                if (ab) states += " " + std::to_string(ab->Row().ID());
+        Say("battle-road: a finger on the empty block " + std::to_string(b->id) +
+            (b->IsCautionBlock() ? " (the magnetic field's next)" : b->abstates.empty() ? "" : " (wearing the states" + states + ")"));
+        BattleClient::BoardPresenter::Current()->Input()->OnDownBlock(b);
+    };
+    const auto blockRelease = [] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::Board::Model_Block* b = board ? board->GetBlockModel(Road().blockHeld) : nullptr;
+        if (b && board->Input()) board->Input()->OnUpBlock(b);
+        Road().blockPhase = 2;
+    };
+    HeadlessScript::Rule blockInfo{"battle: the block's information", {}, 1};
+    blockInfo.when = [blockRelease] {
+        if (Road().blockPhase != 1) return false;
+        if (UIBlock_Info::GetActive()) return true;
+        if (++Road().blockLooks > 120) {
+            Say("battle-road: the block " + std::to_string(Road().blockHeld) + " shows no information");
+            blockRelease();
+        }
+        return false;
+    };
+    blockInfo.act = [blockRelease] {
+        engine::render::Screenshots::CaptureNow("battle: block information");
+        const UIBlock_Info* info = UIBlock_Info::GetInst();
+        const auto text = [](const engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        Say("battle-road: the block's information \"" + text(info->label_SkillName) + "\": \"" + text(info->label_SkillDesc) + "\"");
+        blockRelease();
+        Say(std::string("battle-road: the block let go, its information ") + (UIBlock_Info::GetActive() ? "still shown" : "closed"));
+    };
+    // The log and auto play wait for it (a first turn with no empty block has none to take).
+    const auto blockTaken = [emptyBlock] {
+        return Road().blockPhase == 2 || (Road().blockPhase == 0 && (BattleScene::BattleSceneRoot::FinishedBattles() > 0 ||
+                                                                      Road().skillPhase != 0 || !emptyBlock()));
+    };
+    skillPick.when = [when = skillPick.when, blockTaken] { return blockTaken() && when(); };
+    logOpen.gate = [gate = logOpen.gate, blockTaken](std::string_view t) { return blockTaken() && gate(t); };
+    autoButton.gate = [gate = autoButton.gate, blockTaken](std::string_view t) { return blockTaken() && gate(t); };
+    autoOn.when = [when = autoOn.when, blockTaken] { return blockTaken() && when(); };
+    hold.when = [when = hold.when] { return Road().blockPhase != 1 && when(); };
     // ... and as the first unit falls, its death effect over its block.
     HeadlessScript::Rule fall{"battle: a unit falls", {}, 1};
     fall.when = [] {
@@ -781,7 +858,7 @@ HeadlessScript::Script BattleRoad() {
         }
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, blockPress, blockInfo, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
@@ -860,7 +937,8 @@ HeadlessScript::Script BattleRoadByMouse() {
         "battle: the game speed", "battle: the view angle", "battle: the speed and angle read",
         "battle: the exit button", "battle: the exit's question: no", "battle: the log button",
         "battle: the log's rows", "battle: the held log row's card", "battle: the log's close", "battle: pause",
-        "battle pause: give up", "battle pause: the give-up's question: no", "battle pause: the battle resumes"};
+        "battle pause: give up", "battle pause: the give-up's question: no", "battle pause: the battle resumes",
+        "battle: a finger on an empty block", "battle: the block's information"};
     std::erase_if(s.rules, [](const HeadlessScript::Rule& r) {
         return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0 ||
                std::find(kBarAndLog.begin(), kBarAndLog.end(), r.name) != kBarAndLog.end();

@@ -26,7 +26,13 @@
 #include "ui/framework/UINotice_Popup.h"
 #include "roads/WindowBattlePlayer.h"
 #include "roads/kit/RoadKit.h"
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/hud/BattlePanel.h"
+#include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIUnit_Info.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UILabel.h"
 #include "battle/rules/GameData.h"
 
 namespace RoadKit {
@@ -95,8 +101,143 @@ HeadlessScript::Script WeeklyRoad() {
     const auto touchTurnOver = [halfTurn] {
         return WindowBattlePlayer::counts().turnEnds > 0 || (touchTurn >= 0 && halfTurn() != touchTurn);
     };
+    // Once the touch turn has written an attack with its targets, before the turn's button: the
+    // bar's log button opens the battle log, the attack's row is held until its unit's card
+    // shows (read, pictured), let go, and the log closed by its button.
+    static int32_t logPhase = 0;  // 0 not yet, 1 opened, 2 a row held, 3 read (to close), 4 done
+    static int32_t logLooks = 0;
+    static engine::Ref<UIPressTrigger> heldRow;
+    logPhase = 0;
+    heldRow = {};
+    const auto attackWritten = [] {
+        const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        if (!board) return false;
+        for (const auto& record : board->Log.Logs)
+            if (record && (record->mType == BattleClient::MessageType::Attack || record->mType == BattleClient::MessageType::ReAttack) &&
+                !record->AddLogs.empty())
+                return true;
+        return false;
+    };
+    const auto logDue = [touchTurnOver, attackWritten] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return logPhase == 0 && !touchTurnOver() && WindowBattlePlayer::counts().attacks > 0 && c && c->IsGameStart &&
+               !c->IsGameEnd() && PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() && !MessageOpen() &&
+               attackWritten();
+    };
+    const auto logPanel = []() -> BattleClient::UIBattleLog* {
+        return BattleClient::UIBattleLog::GetActive() ? BattleClient::UIBattleLog::GetInst() : nullptr;
+    };
+    const auto logButton = [] { return engine::ui::UIDriver::FindShowing("UIBattle/UIBattleOption/Buttons/btn_Log") != nullptr; };
+    HeadlessScript::Rule logOpen = TouchWhen("battle: the log button", [logDue, logButton] { return logDue() && logButton(); },
+                                             "UIBattle/UIBattleOption/Buttons/btn_Log");
+    HeadlessScript::Rule noLog{"battle: no log button", {}, 1};
+    noLog.when = [logDue, logButton] { return logDue() && !logButton(); };
+    noLog.act = [] {
+        Say("weekly-road: the bar shows no log button");
+        logPhase = 4;
+    };
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule == "battle: the log button") logPhase = 1;
+    };
+    HeadlessScript::Rule logRows{"battle: the log's attack row", {}, 1};
+    logRows.when = [logPanel] { return logPhase == 1 && logPanel(); };
+    logRows.act = [logPanel] {
+        engine::render::Screenshots::CaptureNow("battle: log with an attack");
+        BattleClient::UIBattleLog* log = logPanel();
+        UIPressTrigger* pick = nullptr;
+        std::string text;
+        for (const auto& entry : log->LogListItemObjects) {
+            engine::GameObject* row = entry.g.get();
+            if (!row || !row->GetComponent<BattleClient::UIListItem_Log_Type01>()) continue;
+            const auto triggers = row->GetComponentsInChildren<UIPressTrigger>();
+            if (triggers.empty()) continue;
+            pick = triggers.front();
+            for (const engine::ui::UILabel* l : row->GetComponentsInChildren<engine::ui::UILabel>())
+                if (l->gameObject()->activeInHierarchy() && !l->text().empty()) text += (text.empty() ? "" : " | ") + l->text();
+            break;
+        }
+        Say("weekly-road: the battle log shows " + std::to_string(log->LogListItemObjects.size()) + " rows");
+        if (!pick) {
+            Say("weekly-road: no log row tells of an attack with its targets");
+            logPhase = 3;
+            return;
+        }
+        Say("weekly-road: the log's attack row \"" + text + "\" held");
+        heldRow = pick;
+        logLooks = 0;
+        logPhase = 2;
+        pick->OnPress(true);
+    };
+    const auto release = [] {
+        if (UIPressTrigger* row = heldRow.get()) row->OnPress(false);
+        heldRow = {};
+        logPhase = 3;
+    };
+    HeadlessScript::Rule logCard{"battle: the attack row's unit card", {}, 1};
+    logCard.when = [release] {
+        if (logPhase != 2) return false;
+        const UIUnit_Info* unit = UIUnit_Info::GetInst();
+        if (unit && unit->Shown()) return true;
+        if (++logLooks > 600 || !heldRow) {
+            Say("weekly-road: the held attack row opened no card");
+            release();
+        }
+        return false;
+    };
+    logCard.act = [release] {
+        engine::render::Screenshots::CaptureNow("battle: attack row card");
+        const UIUnit_Info* unit = UIUnit_Info::GetInst();
+        Say("weekly-road: the held attack row shows the unit \"" +
+            (unit->label_UnitName ? unit->label_UnitName->text() : std::string()) + "\"");
+        release();
+        Say(std::string("weekly-road: the attack row let go, its card ") + (unit->Shown() ? "still shown" : "closed"));
+    };
+    HeadlessScript::Rule logClose = TouchWhen("battle: the log's close", [logPanel] { return logPhase == 3 && logPanel() && !MessageOpen(); },
+                                              "UIBattle/UIBattleLog/BattleLog/btn_Close");
+    HeadlessScript::Rule logGone{"battle: the log closed", {}, 1};
+    logGone.when = [logPanel] { return logPhase == 3 && !logPanel(); };
+    logGone.act = [] {
+        logPhase = 4;
+        Say("weekly-road: the battle log closed by its button");
+    };
+    // Then the bar's grey auto button (the mode plays no auto): its word read.
+    static int32_t autoDisPhase = 0;  // 0 not pressed, 1 pressed, 2 its word read
+    static int32_t autoDisLooks = 0;
+    autoDisPhase = 0;
+    HeadlessScript::Rule autoDis = TouchWhen("battle: the grey auto button", [touchTurnOver] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return logPhase == 4 && autoDisPhase == 0 && !touchTurnOver() && c && PlayersTurnOnBoard() &&
+               !c->ActionController().IsCurrentCommand() && !MessageOpen() &&
+               engine::ui::UIDriver::FindShowing("AutoDisButton") != nullptr;
+    }, "AutoDisButton");
+    HeadlessScript::Rule autoDisWord{"battle: the grey auto button's word", {}, 1};
+    autoDisWord.when = [] {
+        if (autoDisPhase != 1) return false;
+        if (!ShownToastText().empty()) return true;
+        if (++autoDisLooks > 600) {
+            Say("weekly-road: the grey auto button showed no word");
+            autoDisPhase = 2;
+        }
+        return false;
+    };
+    autoDisWord.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: the grey auto button's word");
+        autoDisPhase = 2;
+        Say("weekly-road: the grey auto button says \"" + ShownToastText() + "\"");
+    };
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule != "battle: the grey auto button") return;
+        autoDisPhase = 1;
+        autoDisLooks = 0;
+    };
+    s.rules.insert(s.rules.end(), {logOpen, noLog, logRows, logCard, logClose, logGone, autoDis, autoDisWord});
     HeadlessScript::Rule touch{"battle: the first turn by touch", {}, 80};
-    touch.when = [touchTurnOver] { return !touchTurnOver() && WindowBattlePlayer::MayAct(); };
+    touch.when = [touchTurnOver, logDue] {
+        return !touchTurnOver() && (logPhase == 0 || logPhase == 4) && !logDue() && autoDisPhase != 1 &&
+               WindowBattlePlayer::MayAct();
+    };
     touch.act = [halfTurn] {
         if (touchTurn < 0) touchTurn = halfTurn();
         Say("weekly-road: " + WindowBattlePlayer::Act());

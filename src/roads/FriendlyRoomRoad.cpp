@@ -160,6 +160,44 @@ HeadlessScript::Script FriendlyRoomRoad() {
         r.battleSeen = false;
         r.roomMade = false;
     }));
+    // In the battle, the opponent's panel: its emoticons muted by the speaking button and let
+    // through again by the muted one, each word read (the choice is kept as it was).
+    static int32_t mutePhase = 0;  // 0, 1 muted (its word), 2, 3 let through (its word), 4 done
+    static int32_t muteLooks = 0;
+    static std::string muteWord;
+    mutePhase = 0;
+    const auto wordAfter = [](int32_t next, const char* what) {
+        return [next, what] {
+            if (mutePhase != next - 1) return false;
+            const std::string text = ShownToastText();
+            if (!text.empty() && text != muteWord) return true;
+            if (++muteLooks > 600) {
+                Say(std::string("friendly-room-road: the opponent's emoticons ") + what + " showed no word");
+                mutePhase = next;
+            }
+            return false;
+        };
+    };
+    const auto readWord = [](int32_t next, const char* what) {
+        return [next, what] {
+            muteWord = ShownToastText();
+            mutePhase = next;
+            Say(std::string("friendly-room-road: the opponent's emoticons ") + what + ": \"" + muteWord + "\"");
+        };
+    };
+    s.rules.push_back(TouchWhen("friendly battle: the opponent's emoticons muted",
+                                [] { return InFriendlyBattle() && mutePhase == 0 && !MessageOpen(); }, "btn_EmoticonSpeak"));
+    s.rules.push_back(StepWhen("friendly battle: the muted word", wordAfter(2, "muted"), readWord(2, "muted")));
+    s.rules.push_back(TouchWhen("friendly battle: the opponent's emoticons let through",
+                                [] { return InFriendlyBattle() && mutePhase == 2; }, "btn_EmoticonBlock"));
+    s.rules.push_back(StepWhen("friendly battle: the let-through word", wordAfter(4, "let through"), readWord(4, "let through")));
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule == "friendly battle: the opponent's emoticons muted" || rule == "friendly battle: the opponent's emoticons let through") {
+            ++mutePhase;
+            muteLooks = 0;
+        }
+    };
     s.rules.push_back(TouchWhen("friendly result: exit", [] { return FriendlyRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
     s.goal = [] {
         return FriendlyRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && InLobby() &&

@@ -101,6 +101,10 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: battle pause: the give-up's question: no (UICommonPopup/twoConfirm/btn_No)"))
         << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the give-up answered no closes the pause panel: the battle resumes")) << run.out;
+    // A finger on the empty buff block: its information pop-up, closed as it is let go.
+    EXPECT_TRUE(run.Has("script battle-road: the block's information \"Buff block\": \"The first unit to step on this "
+                        "block picks up its buff.\"")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the block let go, its information closed")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the battle log shows ")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the held log row shows the skill \"Rallying Blow\"")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the log row let go, its card closed")) << run.out;

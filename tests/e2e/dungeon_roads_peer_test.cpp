@@ -49,6 +49,14 @@ TEST(DungeonRoadTest, TheWeeklyDungeonsNextStageIsClearedAndTheDungeonShowsIt) {
     EXPECT_TRUE(run.Has("script weekly-road: unit 10 chosen (tap)")) << run.out;
     EXPECT_TRUE(run.Has("unit 10 moved by the drag; unit 10 attacks the enemy on block ")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: turn end: the turn's button clicked")) << run.out;
+    // Before the turn's button, the log's attack row held: its unit's card, let go, the log closed.
+    EXPECT_TRUE(run.Has("script weekly-road: the held attack row shows the unit \"")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: the attack row let go, its card closed")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: the grey auto button says \"Auto battle is not available here.\""))
+        << run.out;
+    EXPECT_LT(run.At("script weekly-road: the battle log closed by its button"),
+              run.At("script weekly-road: turn end: the turn's button clicked"))
+        << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: the first turn by touch: 2 units chosen, 2 moved by a drag, 2 attacks, "))
         << run.out;
     EXPECT_LT(run.At("the first turn by touch:"), run.At("script weekly-road: battle: auto on")) << run.out;

@@ -63,6 +63,12 @@ TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheBattlePlaysToIts
     EXPECT_TRUE(run.Has("SendRelationMakeRoom !!!!!{\"lock\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: the offer waits on Rival A")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
+    // The opponent's emoticons muted and let through again from its panel, each word read.
+    EXPECT_TRUE(run.Has("script friendly-room-road: the opponent's emoticons muted: \"The opponent's emoticons are hidden.\""))
+        << run.out;
+    EXPECT_TRUE(
+        run.Has("script friendly-room-road: the opponent's emoticons let through: \"The opponent's emoticons show again.\""))
+        << run.out;
     // Played on the rules against the invited player, whom the idle player loses to: the
     // server's result names that player as the winner.
     ExpectOneRelayedBattleLost(run, 160);

@@ -14,8 +14,10 @@ void BuildBlockInfo(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 600);
     auto* info = root.AddComponent<UIBlock_Info>();
-    info->label_SkillName = Build::Label(root, "label_SkillName", "", 26, 300);
-    info->label_SkillDesc = Build::Label(root, "label_SkillDesc", "", 22, 300);
+    // A framed card: the name on top, the description (up to three lines) under it.
+    Build::Sprite(root, "sprite_Frame", "popup_bg", 340, 170, -1);
+    info->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 26, 300), {0.0f, 55.0f, 0.0f});
+    info->label_SkillDesc = Build::At(Build::Label(root, "label_SkillDesc", "", 22, 300), {0.0f, -20.0f, 0.0f});
     // A 5 × 5 board: one place per block, row by row.
     for (int32_t id = 1; id <= 25; ++id)
         info->position.push_back({-400.0f + 200.0f * static_cast<float>((id - 1) % 5),
