@@ -64,8 +64,19 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidStart"), 1);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidInfo"), 2);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidMemberRanking"), 2);
+    // The raid state: the hub's raid button twice and the raid screen's refresh, which asks for
+    // the member ranking again as the screen's first opening and the one after the battle do.
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidInfo"), 3);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidMemberRanking"), 3);
+    // The raid screen's own controls before the boss: the all guilds' ranking and back, the
+    // donation boss's shortcut whose closed start shows a member the guild's coins, the strip's
+    // arrows to its end and back.
+    EXPECT_TRUE(run.Has("the all guilds' ranking shows 3 rows (1 ")) << run.out;
+    EXPECT_TRUE(run.Has("back on the guild's ranking: 5 rows")) << run.out;
+    EXPECT_TRUE(run.Has("the donation boss is closed to a member: the guild's donation coins \"3,900\"")) << run.out;
+    EXPECT_TRUE(run.Has("the boss strip moved to its end, the left arrow shown")) << run.out;
+    EXPECT_TRUE(run.Has("the boss strip back at its start, the right arrow shown")) << run.out;
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidGuildRanking"), 1);
     EXPECT_EQ(RoadRun::Count(run.Road(), "guildRaid:end"), 1u);
     // The slot machine: one request for the play, however many reels were tapped.
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "slotStart"), 1);
