@@ -36,6 +36,8 @@ struct GuildRaidRoadState {
     // Yesterday's guild reward, claimed once the play is over (a refused claim answered and tapped again).
     bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false, claimedBefore = false;
     int32_t claimTaps = 0;
+    // The spent slot machine's and the claimed reward's buttons touched again: each says why not.
+    bool bonusTapped = false, bonusRead = false, claimedTapped = false, claimedRead = false;
     // The raid screen's own controls before a boss is chosen: the all-guilds ranking and back, the
     // boss strip's arrows, the donation boss's shortcut and its closed start, the refresh.
     bool allTab = false, allRead = false, myTab = false, myRead = false, rightTapped = false, rightDone = false,
@@ -208,9 +210,22 @@ HeadlessScript::Script GuildRaidRoad() {
                    : std::string("-");
     };
     const auto yesterdayReady = [] { return UIGuildAttendanceYesterdayPopup::GetActive() && !UIStoreResultPopup::GetActive() && RaidIdle(); };
+    const auto bonusSpent = [] {
+        auto* a = UIGuildAttendancePopup::GetInst();
+        return a && a->btn_Attendance_Bonus_Dis.get() && a->btn_Attendance_Bonus_Dis->activeSelf();
+    };
+    HeadlessScript::Rule bonusAgain = TouchWhen("guild attendance: the spent slot machine", [&g, attendanceReady, bonusSpent] {
+        return attendanceReady() && g.slotClosed && !g.bonusTapped && !UIGuildAttendanceYesterdayPopup::GetActive() && bonusSpent();
+    }, "UIGuildAttendancePopup/btn_Attendance_Bonus_Dis");
+    auto bonusRead = StepWhen("guild attendance: the slot machine's notice", [&g] {
+        return g.bonusTapped && !g.bonusRead && !ShownToastText().empty();
+    }, [&g] {
+        g.bonusRead = true;
+        Say("guild-raid-road: the spent slot machine shows \"" + ShownToastText() + "\"");
+    });
     HeadlessScript::Rule yesterday{"guild attendance: yesterday", {}, 1};
-    yesterday.target = [&g, attendanceReady] {
-        return attendanceReady() && g.slotClosed && !g.yesterdayOpened && !UIGuildAttendanceYesterdayPopup::GetActive()
+    yesterday.target = [&g, attendanceReady, bonusSpent] {
+        return attendanceReady() && g.slotClosed && (g.bonusRead || !bonusSpent()) && !g.yesterdayOpened && !UIGuildAttendanceYesterdayPopup::GetActive()
                    ? std::string("UIGuildAttendancePopup/Btn_Reward")
                    : std::string("-");
     };
@@ -239,11 +254,23 @@ HeadlessScript::Script GuildRaidRoad() {
                    ? std::string("UIStoreResultPopup/btn_Close")
                    : std::string("-");
     };
+    // The claimed reward's button touched again says it is claimed.
+    HeadlessScript::Rule claimedAgain = TouchWhen("yesterday: the claimed button", [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
+        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && !g.claimedTapped;
+    }, "UIGuildAttendanceYesterdayPopup/btn_ReceiveReward_Dis");
+    auto claimedRead = StepWhen("yesterday: the claimed notice", [&g] {
+        return g.claimedTapped && !g.claimedRead && !ShownToastText().empty();
+    }, [&g] {
+        g.claimedRead = true;
+        Say("guild-raid-road: the claimed reward shows \"" + ShownToastText() + "\"");
+    });
     HeadlessScript::Rule yesterdayClose{"yesterday: close", {}, 1};
     yesterdayClose.target = [&g, yesterdayReady] {
         auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
         const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
-        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && !g.yesterdayClosed
+        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && g.claimedRead && !g.yesterdayClosed
                    ? std::string("UIGuildAttendanceYesterdayPopup/Btn_Exit")
                    : std::string("-");
     };
@@ -478,6 +505,8 @@ HeadlessScript::Script GuildRaidRoad() {
                 std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
         }
         if (rule == "guild attendance: yesterday") g.yesterdayOpened = true;
+        if (rule == "guild attendance: the spent slot machine") g.bonusTapped = true;
+        if (rule == "yesterday: the claimed button") g.claimedTapped = true;
         if (rule == "yesterday: claim") ++g.claimTaps;
         if (rule == "yesterday: refusal ok") g.claimRefusalSeen = true;
         if (rule == "yesterday: close") {
@@ -555,8 +584,8 @@ HeadlessScript::Script GuildRaidRoad() {
     s.rules.insert(s.rules.begin(), refused);
     s.rules.insert(s.rules.begin(), slotRefused);
     s.rules.insert(s.rules.begin(), claimRefused);
-    s.rules.insert(s.rules.end(), {attendance, attendedBefore, attend, noTicket, bonus, reel, all, slotRewards, slotClose, yesterday,
-                                   claimedBefore, claim, claimRewards,
+    s.rules.insert(s.rules.end(), {attendance, attendedBefore, attend, noTicket, bonus, reel, all, slotRewards, slotClose, bonusAgain,
+                                   bonusRead, yesterday, claimedBefore, claim, claimRewards, claimedAgain, claimedRead,
                                    yesterdayClose, attendanceClose, season, personal,
                                    personalClose, seasonClose, allTab, allRead, myTab, myRead, back, backDone, right, noArrow, rightDone,
                                    left, leftDone, donationBoss, noDonation, lockedStart, openStart, infoRead, infoClose, lockDone, refresh,

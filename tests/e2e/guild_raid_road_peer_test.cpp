@@ -92,6 +92,9 @@ TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsYesterdaysRewardIsClaim
     EXPECT_TRUE(run.Has("slot machine after the second reel's start: tickets 1, rested on , hands 101, back key locked")) << run.out;
     EXPECT_TRUE(run.Has("slot machine after the play: tickets 0, rested on 1 2 1, hands 000, back key free")) << run.out;
     EXPECT_TRUE(run.Has("script guild-raid-road: slot machine: rewards")) << run.out;
+    // Touched again, the spent slot machine and the claimed reward each say why not.
+    EXPECT_TRUE(run.Has("the spent slot machine shows \"No slot machine ticket is left today.\"")) << run.out;
+    EXPECT_TRUE(run.Has("the claimed reward shows \"Yesterday's attendance reward is claimed already.\"")) << run.out;
     // The overall bands with their reward slots, and the member bands of the first.
     EXPECT_TRUE(run.Has("season reward bands: Rank 1 - 4 slots 2, Top 0% - 1000% slots 1")) << run.out;
     EXPECT_TRUE(run.Has("member reward bands: Rank 1 - 4 rows 1")) << run.out;
