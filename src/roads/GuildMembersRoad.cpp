@@ -24,6 +24,13 @@ namespace RoadKit {
 
 namespace {
 
+// The settings' joining-method list (or, with false, the limit-kind list) shows.
+bool ShownSettingsList(bool methods) {
+    const UIGuildSettingPopup* p = UIGuildSettingPopup::GetActive() ? UIGuildSettingPopup::GetInst() : nullptr;
+    const engine::GameObject* list = !p ? nullptr : methods ? p->uMasterJoinType.get() : p->LimitToggle.get();
+    return list && list->activeSelf();
+}
+
 // The road's steps in the order a player takes them; each tap moves it one on.
 enum MembersStep : int32_t {
     MOpenGuild, MOpenSettings, MOpenList, MReadBefore, MPromoteRow, MPromoteChoice, MPromoteRank, MPromoteApply, MPromoteYes,
@@ -31,7 +38,8 @@ enum MembersStep : int32_t {
     MListAll, MListBack, MCloseList, MOpenJoin, MJoinRead, MApproveRow, MApproveYes, MApproveAnswer, MRejectRow, MRejectNo,
     MRejectAnswer, MInviteType, MInviteSearch, MInviteFound, MInviteTap, MInvited, MInviteClear, MInviteAll, MCancelRow, MCancelYes,
     MCancelled, MCloseJoin, MOpenMark, MMarkPage, MPickMark,
-    MSaveMark, MMarkSaved, MCloseMark, MLimitUp, MApply, MApplyYes, MApplied, MCloseSettings, MCloseHub, MDone
+    MSaveMark, MMarkSaved, MCloseMark, MJoinTypeOpen, MJoinTypeKeep, MLimitKindOpen, MLimitKindKeep, MLimitRight, MLimitLeft,
+    MLimitUp, MApply, MApplyYes, MApplied, MCloseSettings, MCloseHub, MDone
 };
 
 struct MembersRoadState {
@@ -330,7 +338,7 @@ HeadlessScript::Script GuildMembersRoad() {
         const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
         Say("guild-members-road: mark " + std::to_string(m.markBefore) + " -> " + std::to_string(GuildMarkIcon()) + " (the settings show " +
             std::to_string(p ? p->nMark : 0) + "), gold " + CFunc::T(m.goldBefore) + " -> " + CFunc::T(GuildUi::Gold()));
-        m.step = MLimitUp;
+        m.step = MJoinTypeOpen;
     });
     // The joining limit one step up and the settings applied, the guild's value read back.
     auto applied = StepWhen("guild settings: the change answered", [&m, settingsIdle] {
@@ -408,6 +416,28 @@ HeadlessScript::Script GuildMembersRoad() {
         shortOfGold,
         markSaved,
         tap("guild mark: close", MCloseMark, markIdle, fixed("UIGuildMarkPopup/Btn_Exit")),
+        // The joining method's list opened and the method it shows chosen again; the limit's kind
+        // likewise; the limit's arrows one step up and back down: nothing changes before the step up.
+        tap("guild settings: the joining methods", MJoinTypeOpen, [settingsIdle] { return settingsIdle() && !MarkScreen(); },
+            fixed("UIGuildSettingPopup/gMaster/Btn_JoinType")),
+        tap("guild settings: the method kept", MJoinTypeKeep, [settingsIdle] { return settingsIdle() && ShownSettingsList(true); }, [] {
+            const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
+            const engine::Transform* check = p && p->uMasterJoinTypeFree.get() ? p->uMasterJoinTypeFree->transform()->Find("Check") : nullptr;
+            const bool free = check && check->gameObject()->activeSelf();
+            return std::string("UIGuildSettingPopup/gMaster/uMasterJoinType/") + (free ? "Toggle01_00" : "Toggle01_01");
+        }),
+        tap("guild settings: the limit's kinds", MLimitKindOpen, [settingsIdle] { return settingsIdle() && !ShownSettingsList(true); },
+            fixed("UIGuildSettingPopup/gMaster/Btn_Limit")),
+        tap("guild settings: the kind kept", MLimitKindKeep, [settingsIdle] { return settingsIdle() && ShownSettingsList(false); }, [] {
+            const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
+            for (const char* name : {"Toggle01_00", "Toggle01_01", "Toggle01_02", "Toggle01_03"})
+                if (const auto kind = GuildUi::RestrictionOfToggle(name); p && kind && *kind == p->limitType)
+                    return std::string("UIGuildSettingPopup/gMaster/LimitToggle/") + name;
+            return std::string("UIGuildSettingPopup/gMaster/LimitToggle/Toggle01_00");
+        }),
+        tap("guild settings: the limit's arrow up", MLimitRight, [settingsIdle] { return settingsIdle() && !ShownSettingsList(false); },
+            fixed("UIGuildSettingPopup/gMaster/Btn_Right")),
+        tap("guild settings: the limit's arrow down", MLimitLeft, settingsIdle, fixed("UIGuildSettingPopup/gMaster/Btn_Left")),
         tap("guild settings: joining limit up", MLimitUp, [settingsIdle] { return settingsIdle() && !MarkScreen(); }, [&m] {
             m.limitBefore = GuildJoinLimit();
             return std::string("UIGuildSettingPopup/gMaster/Btn_Right");
@@ -431,6 +461,12 @@ HeadlessScript::Script GuildMembersRoad() {
         // The login's own answer to a yes/no question may be the one that answers ours.
         if (rule == "question: yes" && (m.step == MPromoteYes || m.step == MExpelYes || m.step == MApplyYes || m.step == MCancelYes))
             return void(++m.step);
+        if (rule == "guild settings: the limit's arrow down") {
+            const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
+            Say("guild-members-road: the joining method and limit kept: " + LabelText(p ? p->uMaterJoinType.get() : nullptr) + ", " +
+                LabelText(p ? p->uLimitTp.get() : nullptr) + " " + LabelText(p ? p->uMasterLimitLevel.get() : nullptr) +
+                " before the arrow down");
+        }
         auto it = taps.find(rule);
         if (it != taps.end() && it->second == m.step) m.step = it->second + 1;
     };

@@ -36,6 +36,13 @@ struct GuildRaidRoadState {
     // Yesterday's guild reward, claimed once the play is over (a refused claim answered and tapped again).
     bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false, claimedBefore = false;
     int32_t claimTaps = 0;
+    // The spent slot machine's and the claimed reward's buttons touched again: each says why not.
+    bool bonusTapped = false, bonusRead = false, claimedTapped = false, claimedRead = false;
+    // The raid screen's own controls before a boss is chosen: the all-guilds ranking and back, the
+    // boss strip's arrows, the donation boss's shortcut and its closed start, the refresh.
+    bool allTab = false, allRead = false, myTab = false, myRead = false, rightTapped = false, rightDone = false,
+         leftTapped = false, leftDone = false, donationPicked = false, lockTapped = false, infoRead = false, infoClosed = false,
+         lockDone = false, backTapped = false, backDone = false, refreshed = false, refreshRead = false;
     // One donation between the attendance and the raid.
     GuildDonationWalk donation;
     // The guild card's join touched, and what its refusal said (a player who left a guild lately).
@@ -71,6 +78,40 @@ std::string RaidReport() {
            (p->label_LeftAttack.get() ? p->label_LeftAttack->text() : std::string("-")) + "; start " + (start ? "open" : "closed") +
            "; ranking rows " + std::to_string(p->RankRowCount()) + "; donation shortcut " +
            (p->obj_DonationRaid.get() && p->obj_DonationRaid->activeSelf() ? "shown" : "hidden");
+}
+
+// A ranking row's name: a member's on the guild's tab, a guild's on the all-guilds tab.
+std::string RankRowName(const UIListItem_GuildRankingInfo& row, const UIGuildRaidPopup& p) {
+    return p.currentToggleType == UIGuildRaidPopup::RankingToggle::TotalGuildRanking ? LabelText(row.label_GuildName.get())
+                                                                                   : LabelText(row.label_MyName.get());
+}
+
+// The raid screen's ranking rows by rank and name, with the player's own row under the list.
+std::string RankRowsShown(const UIGuildRaidPopup& p) {
+    std::string rows;
+    if (const engine::GameObject* grid = p.obj_RankGrid.get())
+        for (const auto& c : grid->children()) {
+            const auto* row = c->GetComponent<UIListItem_GuildRankingInfo>();
+            if (!row || !c->activeSelf()) continue;
+            rows += (rows.empty() ? "" : ", ") + LabelText(row->label_Rank.get()) + " " + RankRowName(*row, p);
+        }
+    const UIListItem_GuildRankingInfo* mine = p.myRank.get();
+    const bool own = mine && mine->gameObject()->activeSelf();
+    return std::to_string(p.RankRowCount()) + " rows (" + (rows.empty() ? std::string("none drawn") : rows) + "), own row " +
+           (own ? LabelText(mine->label_Rank.get()) + " " + RankRowName(*mine, p) : std::string("hidden"));
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go.get() && go->activeSelf();
+}
+
+// The raid screen with nothing over it, before a boss is chosen for the battle.
+UIGuildRaidPopup* RaidBare() {
+    UIGuildRaidPopup* p = OpenRaid();
+    return p && RaidIdle() && !UIFormation::GetActive() && !UIGuildSeasonRewardPopup::GetActive() &&
+                   !UIGuildDonationInfoPopup::GetActive()
+               ? p
+               : nullptr;
 }
 
 UISlotMPopup* OpenSlot() {
@@ -169,9 +210,22 @@ HeadlessScript::Script GuildRaidRoad() {
                    : std::string("-");
     };
     const auto yesterdayReady = [] { return UIGuildAttendanceYesterdayPopup::GetActive() && !UIStoreResultPopup::GetActive() && RaidIdle(); };
+    const auto bonusSpent = [] {
+        auto* a = UIGuildAttendancePopup::GetInst();
+        return a && a->btn_Attendance_Bonus_Dis.get() && a->btn_Attendance_Bonus_Dis->activeSelf();
+    };
+    HeadlessScript::Rule bonusAgain = TouchWhen("guild attendance: the spent slot machine", [&g, attendanceReady, bonusSpent] {
+        return attendanceReady() && g.slotClosed && !g.bonusTapped && !UIGuildAttendanceYesterdayPopup::GetActive() && bonusSpent();
+    }, "UIGuildAttendancePopup/btn_Attendance_Bonus_Dis");
+    auto bonusRead = StepWhen("guild attendance: the slot machine's notice", [&g] {
+        return g.bonusTapped && !g.bonusRead && !ShownToastText().empty();
+    }, [&g] {
+        g.bonusRead = true;
+        Say("guild-raid-road: the spent slot machine shows \"" + ShownToastText() + "\"");
+    });
     HeadlessScript::Rule yesterday{"guild attendance: yesterday", {}, 1};
-    yesterday.target = [&g, attendanceReady] {
-        return attendanceReady() && g.slotClosed && !g.yesterdayOpened && !UIGuildAttendanceYesterdayPopup::GetActive()
+    yesterday.target = [&g, attendanceReady, bonusSpent] {
+        return attendanceReady() && g.slotClosed && (g.bonusRead || !bonusSpent()) && !g.yesterdayOpened && !UIGuildAttendanceYesterdayPopup::GetActive()
                    ? std::string("UIGuildAttendancePopup/Btn_Reward")
                    : std::string("-");
     };
@@ -200,11 +254,23 @@ HeadlessScript::Script GuildRaidRoad() {
                    ? std::string("UIStoreResultPopup/btn_Close")
                    : std::string("-");
     };
+    // The claimed reward's button touched again says it is claimed.
+    HeadlessScript::Rule claimedAgain = TouchWhen("yesterday: the claimed button", [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
+        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && !g.claimedTapped;
+    }, "UIGuildAttendanceYesterdayPopup/btn_ReceiveReward_Dis");
+    auto claimedRead = StepWhen("yesterday: the claimed notice", [&g] {
+        return g.claimedTapped && !g.claimedRead && !ShownToastText().empty();
+    }, [&g] {
+        g.claimedRead = true;
+        Say("guild-raid-road: the claimed reward shows \"" + ShownToastText() + "\"");
+    });
     HeadlessScript::Rule yesterdayClose{"yesterday: close", {}, 1};
     yesterdayClose.target = [&g, yesterdayReady] {
         auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
         const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
-        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && !g.yesterdayClosed
+        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && g.claimedRead && !g.yesterdayClosed
                    ? std::string("UIGuildAttendanceYesterdayPopup/Btn_Exit")
                    : std::string("-");
     };
@@ -237,6 +303,123 @@ HeadlessScript::Script GuildRaidRoad() {
                    ? std::string("UIGuildSeasonRewardPopup/btn_Exit")
                    : std::string("-");
     };
+    // The raid screen's controls, after the season rewards and before the boss: each touched as a
+    // player would and what it changed read.
+    const auto raidBare = [&g] { return g.seasonClosed && !g.bossChosen ? RaidBare() : nullptr; };
+    HeadlessScript::Rule allTab = TouchWhen("guild raid: all guilds' ranking", [&g, raidBare] { return raidBare() && !g.allTab; },
+                                            "UIGuildRaidPopup/Toggle_AllGuild");
+    auto allRead = StepWhen("guild raid: the all guilds' rows", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return g.allTab && !g.allRead && p && p->currentToggleType == UIGuildRaidPopup::RankingToggle::TotalGuildRanking &&
+               p->currentPage > 0;
+    }, [&g] {
+        g.allRead = true;
+        Say("guild-raid-road: the all guilds' ranking shows " + RankRowsShown(*OpenRaid()));
+    });
+    HeadlessScript::Rule myTab = TouchWhen("guild raid: my guild's ranking", [&g, raidBare] { return raidBare() && g.allRead && !g.myTab; },
+                                           "UIGuildRaidPopup/Toggle_MyGuild");
+    auto myRead = StepWhen("guild raid: the guild's rows again", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return g.myTab && !g.myRead && p && p->currentToggleType == UIGuildRaidPopup::RankingToggle::MyGuildRanking;
+    }, [&g] {
+        g.myRead = true;
+        Say("guild-raid-road: back on the guild's ranking: " + RankRowsShown(*OpenRaid()));
+    });
+    // The shortcut moved the strip onto the donation boss: the left arrow brings the first boss
+    // back into view.
+    HeadlessScript::Rule back = TouchWhen("guild raid: back to the first boss", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.lockDone && !g.backTapped && Shown(p->btn_Left);
+    }, "UIGuildRaidPopup/Btn_Left");
+    auto backDone = StepWhen("guild raid: the first boss in view", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.lockDone && !g.backDone && !Shown(p->btn_Left);
+    }, [&g] {
+        g.backDone = true;
+        if (g.backTapped) Say("guild-raid-road: the strip back on the first boss");
+    });
+    HeadlessScript::Rule right = TouchWhen("guild raid: the strip's right arrow", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.backDone && !g.rightTapped && Shown(p->btn_Right);
+    }, "UIGuildRaidPopup/Btn_Right");
+    // A strip that holds every boss in view shows no arrow: said, and the road goes on.
+    auto noArrow = StepWhen("guild raid: no strip arrow", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.backDone && !g.rightTapped && !Shown(p->btn_Right) && !Shown(p->btn_Left);
+    }, [&g] {
+        g.rightTapped = g.rightDone = g.leftTapped = g.leftDone = true;
+        Say("guild-raid-road: the boss strip shows no arrow");
+    });
+    auto rightDone = StepWhen("guild raid: the strip moved right", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.rightTapped && !g.rightDone && !Shown(p->btn_Right) && Shown(p->btn_Left);
+    }, [&g] {
+        g.rightDone = true;
+        Say("guild-raid-road: the boss strip moved to its end, the left arrow shown");
+    });
+    HeadlessScript::Rule left = TouchWhen("guild raid: the strip's left arrow", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.rightDone && !g.leftTapped && Shown(p->btn_Left);
+    }, "UIGuildRaidPopup/Btn_Left");
+    auto leftDone = StepWhen("guild raid: the strip moved back", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.leftTapped && !g.leftDone && !Shown(p->btn_Left);
+    }, [&g] {
+        g.leftDone = true;
+        Say(std::string("guild-raid-road: the boss strip back at its start, the right arrow ") +
+            (Shown(OpenRaid()->btn_Right) ? "shown" : "hidden"));
+    });
+    // The donation boss's shortcut chooses that boss; its closed start answers with the guild's
+    // donation coins for a member (a leader would buy it open).
+    HeadlessScript::Rule donationBoss = TouchWhen("guild raid: the donation boss's shortcut", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.myRead && !g.donationPicked && Shown(p->obj_DonationRaid);
+    }, "UIGuildRaidPopup/obj_DonationRaid");
+    auto noDonation = StepWhen("guild raid: no donation boss", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.myRead && !g.donationPicked && !Shown(p->obj_DonationRaid);
+    }, [&g] {
+        g.donationPicked = g.lockTapped = g.lockDone = true;
+        Say("guild-raid-road: the raid shows no donation boss");
+    });
+    HeadlessScript::Rule lockedStart = TouchWhen("guild raid: the donation boss's start", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.donationPicked && !g.lockTapped && Shown(p->btn_BattleReady_Dis);
+    }, "UIGuildRaidPopup/Btn_BattleReady_Dis");
+    auto openStart = StepWhen("guild raid: the donation boss open", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.donationPicked && !g.lockTapped && !Shown(p->btn_BattleReady_Dis);
+    }, [&g] {
+        g.lockTapped = g.lockDone = true;
+        Say("guild-raid-road: the donation boss is open: " + RaidReport());
+    });
+    auto infoRead = StepWhen("donation coins: read", [&g] {
+        return g.lockTapped && !g.infoRead && UIGuildDonationInfoPopup::GetActive() && RaidIdle();
+    }, [&g] {
+        g.infoRead = true;
+        Say("guild-raid-road: the donation boss is closed to a member: the guild's donation coins \"" +
+            LabelText(UIGuildDonationInfoPopup::GetInst()->label_Coin.get()) + "\"");
+    });
+    HeadlessScript::Rule infoClose = TouchWhen("donation coins: close", [&g] {
+        return g.infoRead && !g.infoClosed && UIGuildDonationInfoPopup::GetActive() && RaidIdle();
+    }, "UIGuildDonationInfoPopup/Btn_Exit");
+    // A start that answered with a notice instead (a leader's purchase, a boss waiting for its
+    // start) leaves the raid screen bare.
+    auto lockDone = StepWhen("guild raid: the donation boss answered", [&g, raidBare] {
+        return g.lockTapped && !g.lockDone && (g.infoClosed || !g.infoRead) && raidBare();
+    }, [&g] {
+        g.lockDone = true;
+        if (!g.infoRead) Say("guild-raid-road: the donation boss's start answered without the coins' window");
+    });
+    HeadlessScript::Rule refresh = TouchWhen("guild raid: refresh", [&g, raidBare] { return raidBare() && g.leftDone && !g.refreshed; },
+                                             "UIGuildRaidPopup/Btn_Refresh");
+    auto refreshRead = StepWhen("guild raid: refreshed", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.refreshed && !g.refreshRead && p->RankRowCount() > 0;
+    }, [&g] {
+        g.refreshRead = true;
+        Say("guild-raid-road: after the refresh: " + RaidReport());
+    });
     const auto battleDone = [] { return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
     // Once: after the battle the result's exit step brings the player back to the guild hub.
     HeadlessScript::Rule open{"lobby: guild button", {}, 1};
@@ -256,8 +439,8 @@ HeadlessScript::Script GuildRaidRoad() {
     };
     HeadlessScript::Rule boss{"guild raid: the first boss", {}, 1};
     boss.target = [&g] {
-        return OpenRaid() && RaidIdle() && g.seasonClosed && !UIGuildSeasonRewardPopup::GetActive() && !g.bossChosen && !UIFormation::GetActive()
-                   ? std::string("UIGuildRaidPopup/obj_BossStrip/Boss_0/Btn_Boss")
+        return OpenRaid() && RaidIdle() && g.refreshRead && !UIGuildSeasonRewardPopup::GetActive() && !g.bossChosen && !UIFormation::GetActive()
+                   ? std::string("obj_BossStrip/Boss_0/Btn_Boss")
                    : std::string("-");
     };
     HeadlessScript::Rule ready{"guild raid: battle ready", {}, 1};
@@ -322,6 +505,8 @@ HeadlessScript::Script GuildRaidRoad() {
                 std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
         }
         if (rule == "guild attendance: yesterday") g.yesterdayOpened = true;
+        if (rule == "guild attendance: the spent slot machine") g.bonusTapped = true;
+        if (rule == "yesterday: the claimed button") g.claimedTapped = true;
         if (rule == "yesterday: claim") ++g.claimTaps;
         if (rule == "yesterday: refusal ok") g.claimRefusalSeen = true;
         if (rule == "yesterday: close") {
@@ -358,6 +543,18 @@ HeadlessScript::Script GuildRaidRoad() {
             }
             g.raidOpened = true;
         }
+        if (rule == "guild raid: all guilds' ranking") g.allTab = true;
+        if (rule == "guild raid: my guild's ranking") g.myTab = true;
+        if (rule == "guild raid: the strip's right arrow") g.rightTapped = true;
+        if (rule == "guild raid: the strip's left arrow") g.leftTapped = true;
+        if (rule == "guild raid: back to the first boss") g.backTapped = true;
+        if (rule == "guild raid: the donation boss's shortcut") g.donationPicked = true;
+        if (rule == "guild raid: the donation boss's start") {
+            g.lockTapped = true;
+            Say("guild-raid-road: the donation boss chosen: " + RaidReport());
+        }
+        if (rule == "donation coins: close") g.infoClosed = true;
+        if (rule == "guild raid: refresh") g.refreshed = true;
         if (rule == "guild raid: the first boss") {
             g.bossChosen = true;
             Say("guild-raid-road: raid screen: " + RaidReport());
@@ -387,10 +584,12 @@ HeadlessScript::Script GuildRaidRoad() {
     s.rules.insert(s.rules.begin(), refused);
     s.rules.insert(s.rules.begin(), slotRefused);
     s.rules.insert(s.rules.begin(), claimRefused);
-    s.rules.insert(s.rules.end(), {attendance, attendedBefore, attend, noTicket, bonus, reel, all, slotRewards, slotClose, yesterday,
-                                   claimedBefore, claim, claimRewards,
+    s.rules.insert(s.rules.end(), {attendance, attendedBefore, attend, noTicket, bonus, reel, all, slotRewards, slotClose, bonusAgain,
+                                   bonusRead, yesterday, claimedBefore, claim, claimRewards, claimedAgain, claimedRead,
                                    yesterdayClose, attendanceClose, season, personal,
-                                   personalClose, seasonClose});
+                                   personalClose, seasonClose, allTab, allRead, myTab, myRead, back, backDone, right, noArrow, rightDone,
+                                   left, leftDone, donationBoss, noDonation, lockedStart, openStart, infoRead, infoClose, lockDone, refresh,
+                                   refreshRead});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {open, join, card, raid, boss, noStart, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
     // A join refused: read before the shared message rule answers it; then the road ends.

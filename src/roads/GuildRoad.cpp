@@ -59,6 +59,11 @@ struct GuildRoadState {
          refusalSeen = false, creationClosed = false,
          membersShown = false, chatShown = false, typed = false, sent = false, attendanceOpened = false, attended = false,
          attendanceClosed = false, settingsOpened = false, leaveAsked = false, closed = false;
+    // The hub's own controls: the member search with nothing typed, the notice opened whole and
+    // closed; on the attendance after attending: its spent button, the ticket note and the reward table.
+    bool memberSearched = false, memberSearchRead = false, noticeOpened = false, noticeRead = false, noticeClosed = false;
+    bool spentTapped = false, spentRead = false, ticketOpened = false, ticketRead = false, ticketClosed = false,
+         tableOpened = false, tableRead = false, tableClosed = false;
     RoadKit::GuildDonationWalk donation;
     int32_t chatRowsAtSend = 0;
     int32_t search = 0;  // the search by a master's name, station by station; done at kSearchDone
@@ -295,9 +300,22 @@ HeadlessScript::Script GuildRoadScript() {
     };
     HeadlessScript::Rule members{"guild hub: members", {}, 1};
     members.target = [&g, hubReady] { return hubReady() && !g.membersShown ? std::string("UIGuildMainPopup/Btn_Member") : std::string("-"); };
+    // The member list searched with nothing typed: every member listed.
+    HeadlessScript::Rule memberSearch = RoadKit::TouchWhen("guild members: search with nothing typed", [&g, hubReady] {
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
+        return hubReady() && g.membersShown && !g.memberSearched && hub && hub->gMember.get() && hub->gMember->activeSelf();
+    }, "UIGuildMainPopup/gMember/Btn_Search");
+    auto memberSearchRead = RoadKit::StepWhen("guild members: the search read", [&g, hubReady] {
+        return hubReady() && g.memberSearched && !g.memberSearchRead;
+    }, [&g] {
+        g.memberSearchRead = true;
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
+        RoadKit::Say("guild-road: the member search with nothing typed lists " + std::to_string(hub ? hub->MemberRowCount() : 0) +
+                     " members");
+    });
     HeadlessScript::Rule chat{"guild hub: chat", {}, 1};
     chat.target = [&g, hubReady] {
-        return hubReady() && g.membersShown && !g.chatShown ? std::string("UIGuildMainPopup/Btn_Chat") : std::string("-");
+        return hubReady() && g.memberSearchRead && !g.chatShown ? std::string("UIGuildMainPopup/Btn_Chat") : std::string("-");
     };
     HeadlessScript::Rule type{"guild hub: type a line", {}, 1};
     type.when = [&g, hubReady] { return hubReady() && g.chatShown && !g.typed; };
@@ -311,18 +329,84 @@ HeadlessScript::Script GuildRoadScript() {
     attendance.target = [&g, hubReady] {
         auto* hub = OpenGuildScreen<UIGuildMainPopup>();
         const bool back = hub && g.sent && hub->ChatRowCount() > g.chatRowsAtSend && ChatShows(kGuildLine);
-        return hubReady() && back && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
+        return hubReady() && back && g.noticeClosed && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
     };
+    // The notice bar opens the notice whole over the chat, closed by its X.
+    HeadlessScript::Rule notice = RoadKit::TouchWhen("guild hub: the notice", [&g, hubReady] {
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
+        return hubReady() && hub && g.sent && hub->ChatRowCount() > g.chatRowsAtSend && ChatShows(kGuildLine) && !g.noticeOpened;
+    }, "UIGuildMainPopup/Btn_Notice");
+    auto noticeRead = RoadKit::StepWhen("guild hub: the notice read", [&g, hubReady] {
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
+        return hubReady() && hub && g.noticeOpened && !g.noticeRead && hub->gNotice.get() && hub->gNotice->activeSelf();
+    }, [&g] {
+        g.noticeRead = true;
+        RoadKit::Say("guild-road: the guild notice reads \"" +
+                     RoadKit::LabelText(OpenGuildScreen<UIGuildMainPopup>()->gNoticeMsgDetail.get()) + "\"");
+    });
+    HeadlessScript::Rule noticeClose = RoadKit::TouchWhen("guild hub: the notice closed", [&g, hubReady] {
+        return hubReady() && g.noticeRead && !g.noticeClosed;
+    }, "UIGuildMainPopup/gNotice/Btn_NoticeExit");
     auto attendanceReady = [] { return UIGuildAttendancePopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
     HeadlessScript::Rule attend{"guild attendance: attend", {}, 1};
     attend.target = [&g, attendanceReady] {
         return attendanceReady() && !g.attended ? std::string("UIGuildAttendancePopup/btn_Attendance") : std::string("-");
     };
-    HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
-    attendanceClose.target = [&g, attendanceReady] {
+    // After attending: the spent button's notice, the ticket note and the reward table.
+    const auto attendedShown = [&g, attendanceReady] {
         auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
-        const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
-        return attendanceReady() && g.attended && done ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
+        return attendanceReady() && !UIGuildAttendanceRewardPopup::GetActive() && g.attended && a && a->btn_Attendance_Dis.get() &&
+               a->btn_Attendance_Dis->activeSelf();
+    };
+    HeadlessScript::Rule spent = RoadKit::TouchWhen("guild attendance: attend again", [&g, attendedShown] {
+        return attendedShown() && !g.spentTapped;
+    }, "UIGuildAttendancePopup/btn_Attendance_Dis");
+    auto spentRead = RoadKit::StepWhen("guild attendance: the notice read", [&g] {
+        return g.spentTapped && !g.spentRead && !RoadKit::ShownToastText().empty();
+    }, [&g] {
+        g.spentRead = true;
+        RoadKit::Say("guild-road: attending again shows \"" + RoadKit::ShownToastText() + "\"");
+    });
+    HeadlessScript::Rule ticket = RoadKit::TouchWhen("guild attendance: the ticket note", [&g, attendedShown] {
+        return attendedShown() && g.spentRead && !g.ticketOpened;
+    }, "UIGuildAttendancePopup/Btn_TicketInfo");
+    auto ticketRead = RoadKit::StepWhen("guild attendance: the ticket note read", [&g, attendedShown] {
+        auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+        return attendedShown() && g.ticketOpened && !g.ticketRead && a->gTicketInfo.get() && a->gTicketInfo->activeSelf();
+    }, [&g] {
+        g.ticketRead = true;
+        auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+        const auto* note = a->gTicketInfo->transform()->Find("Label");
+        RoadKit::Say("guild-road: the ticket note reads \"" +
+                     RoadKit::LabelText(note ? note->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr) + "\"");
+    });
+    HeadlessScript::Rule ticketClose = RoadKit::TouchWhen("guild attendance: the ticket note closed", [&g, attendedShown] {
+        return attendedShown() && g.ticketRead && !g.ticketClosed;
+    }, "UIGuildAttendancePopup/gTicketInfo/Btn_TicketInfoOff");
+    HeadlessScript::Rule table = RoadKit::TouchWhen("guild attendance: the reward table", [&g, attendedShown] {
+        auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+        return attendedShown() && g.ticketClosed && !g.tableOpened && !(a->gTicketInfo.get() && a->gTicketInfo->activeSelf());
+    }, "UIGuildAttendancePopup/Btn_Info");
+    auto tableRead = RoadKit::StepWhen("guild attendance: the reward table read", [&g] {
+        return g.tableOpened && !g.tableRead && UIGuildAttendanceRewardPopup::GetActive() && !MessageOpen() &&
+               UIGuildAttendanceRewardPopup::GetInst()->rowCount > 0;
+    }, [&g] {
+        g.tableRead = true;
+        const auto* t = UIGuildAttendanceRewardPopup::GetInst();
+        std::string rows;
+        if (t && t->uGrid.get())
+            for (const auto& c : t->uGrid->children()) {
+                const auto* r = c->GetComponent<UIListItem_GuildAttendanceReward>();
+                if (r) rows += (rows.empty() ? "" : "; ") + RoadKit::LabelText(r->uLevel.get());
+            }
+        RoadKit::Say("guild-road: the attendance reward table: " + (rows.empty() ? std::string("no rows") : rows));
+    });
+    HeadlessScript::Rule tableClose = RoadKit::TouchWhen("guild attendance: the reward table closed", [&g] {
+        return g.tableRead && !g.tableClosed && UIGuildAttendanceRewardPopup::GetActive() && !MessageOpen();
+    }, "UIGuildAttendanceRewardPopup/Btn_Exit");
+    HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
+    attendanceClose.target = [&g, attendanceReady, attendedShown] {
+        return attendedShown() && g.tableClosed ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
     };
     const auto donation = RoadKit::GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });
     HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
@@ -381,6 +465,14 @@ HeadlessScript::Script GuildRoadScript() {
         }
         if (rule == "guild pending: close") g.pendingClosed = true;
         if (rule == "guild hub: members") g.membersShown = true;
+        if (rule == "guild members: search with nothing typed") g.memberSearched = true;
+        if (rule == "guild hub: the notice") g.noticeOpened = true;
+        if (rule == "guild hub: the notice closed") g.noticeClosed = true;
+        if (rule == "guild attendance: attend again") g.spentTapped = true;
+        if (rule == "guild attendance: the ticket note") g.ticketOpened = true;
+        if (rule == "guild attendance: the ticket note closed") g.ticketClosed = true;
+        if (rule == "guild attendance: the reward table") g.tableOpened = true;
+        if (rule == "guild attendance: the reward table closed") g.tableClosed = true;
         if (rule == "guild hub: chat") {
             g.chatShown = true;
             Say("guild-road: hub: " + GuildHubReport());
@@ -416,8 +508,9 @@ HeadlessScript::Script GuildRoadScript() {
     };
     s.rules.insert(s.rules.end(), {kinds, masterKind, typeName, search, searchFound, nextPage, nextRead, refresh, searchBack});
     s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, applyLeader, pending,
-                                   cancelPending, closePending, join, refused, apply, members, chat, type,
-                                   send, attendance, attend, attendanceClose});
+                                   cancelPending, closePending, join, refused, apply, members, memberSearch, memberSearchRead, chat, type,
+                                   send, notice, noticeRead, noticeClose, attendance, attend, spent, spentRead, ticket,
+                                   ticketRead, ticketClose, table, tableRead, tableClose, attendanceClose});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {settings, leave, close});
     s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };

@@ -15,6 +15,7 @@
 #include "base/CsFormat.h"
 #include "roads/kit/RoadKit.h"
 #include "engine/ui/UIDriver.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
@@ -181,6 +182,12 @@ void VisitReport(const std::string& rule, int32_t& turn) {
         if (h)
             Say("guild-war-road: member records " + std::to_string(h->MemberRowCount()) + ", own row " +
                 (h->myHistory.get() && h->myHistory->activeSelf() ? "shown" : "hidden"));
+    } else if (rule == "buff information: close") {
+        auto* p = UIGuildWarLobbyPopup::GetInst();
+        if (p) Say("guild-war-road: the buff's information: " + Text(p->label_BuffInfoTitle) + " " + Text(p->label_BuffInfoDesc));
+    } else if (rule == "war guide: close") {
+        auto* guide = UIOutsideInfoPopup::GetInst();
+        if (guide) Say("guild-war-road: the war's guide: " + Text(guide->uTitle) + " " + Text(guide->uDesc));
     } else if (rule == "camp assignment: close") {
         auto* d = UIGuildWarDefenseDeckInfoPopup::GetInst();
         if (d)
@@ -294,7 +301,33 @@ HeadlessScript::Script GuildWarRoad() {
         return h && h->MemberRowCount() > 0;
     }, "UIGuildWarHistoryPopup/btn_Close");
     visitStep("war lobby: management", lobbyTurn, "UIGuildWarLobbyPopup/toggle_Manage");
-    visitStep("war lobby: own defence deck", lobbyTurn, "UIGuildWarLobbyPopup/go_Manage/tr_ManageMy/My/Btn_DefenceDeck");
+    // The management tab's first buff opens its information over the tab, closed by its X; a
+    // guild that holds no buff says so and goes on.
+    const auto buffShown = [] {
+        auto* p = UIGuildWarLobbyPopup::GetActive() ? UIGuildWarLobbyPopup::GetInst() : nullptr;
+        return p && p->go_BuffInfoPopup.get() && p->go_BuffInfoPopup->activeSelf();
+    };
+    const auto buffHeld = [] {
+        auto* p = UIGuildWarLobbyPopup::GetActive() ? UIGuildWarLobbyPopup::GetInst() : nullptr;
+        return p && p->grid_Buff.get() && p->grid_Buff->transform()->childCount() > 0;
+    };
+    HeadlessScript::Rule noBuff{"war lobby: no buff held", {}, 1};
+    {
+        const int32_t turn = static_cast<int32_t>(visits.size());
+        noBuff.when = [&g, turn, buffHeld] { return g.visit == turn && !AfterBattle() && WarLobbyReady() && !buffHeld(); };
+        noBuff.act = [&g] {
+            g.visit += 2;
+            Say("guild-war-road: the guild holds no war buff");
+        };
+    }
+    visitStep("war lobby: a buff's information", [buffHeld] { return WarLobbyReady() && buffHeld(); },
+              "UIGuildWarLobbyPopup/go_Manage/grid_Buff/Buff_0/Btn_Buff");
+    visitStep("buff information: close", buffShown, "UIGuildWarLobbyPopup/go_Manage/go_BuffInfoPopup/btn_BuffInfoClose");
+    // The war's guide, read and closed.
+    const auto lobbyBare = [buffShown] { return WarLobbyReady() && !buffShown() && !UIOutsideInfoPopup::GetActive(); };
+    visitStep("war lobby: the guide", lobbyBare, "UIGuildWarLobbyPopup/btn_Info");
+    visitStep("war guide: close", [] { return UIOutsideInfoPopup::GetActive() && !Waiting(); }, "UIOutsideInfoPopup/btn_Exit");
+    visitStep("war lobby: own defence deck", lobbyBare, "UIGuildWarLobbyPopup/go_Manage/tr_ManageMy/My/Btn_DefenceDeck");
     visitStep("camp assignment: close", [] {
         auto* d = WarOpen<UIGuildWarDefenseDeckInfoPopup>();
         return d && d->UnitCardCount() > 0;
@@ -481,6 +514,7 @@ HeadlessScript::Script GuildWarRoad() {
         if (!joinRefused.empty() || g.startRefusal.empty()) return joinRefused;
         return "the war's formation answers its start with \"" + g.startRefusal + "\": no attack to play";
     };
+    s.rules.push_back(noBuff);
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
     s.rules.insert(s.rules.end(), fieldStations.begin(), fieldStations.end());
     s.rules.insert(s.rules.end(), {noResult, open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, defenders,

@@ -12,6 +12,7 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "flow/Managers.h"
 #include "net/ChatManager.h"
 #include "engine/ui/UIDriver.h"
@@ -31,7 +32,9 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
+#include "screens/ranking/UIRanking.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
@@ -77,6 +80,10 @@ struct ExtrasState {
     bool rowPicked = false, poseRead = false, rowBack = false, rowDone = false;
     bool zoomPressed = false, zoomRead = false, zoomBack = false, zoomDone = false;
     int32_t indexBefore = -1;
+    // The lobby bars' buttons after the zoom, one after the other: each screen opened, read by
+    // name and left by the back key.
+    size_t barStep = 0;
+    bool barPressed = false, barOpen = false, barLocked = false;
     std::string before, box, attendance, unavailable;
 };
 ExtrasState& Extras() {
@@ -952,7 +959,79 @@ HeadlessScript::Script LobbyExtrasRoad() {
         w.zoomDone = true;
         Say("lobby-extras-road: the zoom is over, the lobby's interface shows again");
     });
+    // The lobby bars: the left menu's messages (which keeps the lobby as it is), ranking and
+    // missions (each screen left by the back key) and the bottom bar's friends (a notice).
+    enum class BarAnswer { Nothing, Notice, Screen };
+    struct Bar {
+        const char* what;
+        const char* path;
+        BarAnswer answer;
+        bool (*open)();
+        const char* lockPath;  // the locked face a content not yet open shows instead
+    };
+    static const Bar kBars[] = {
+        {"the left menu's messages", "UILeft/Menu_Group/Btn_Message", BarAnswer::Nothing, nullptr, nullptr},
+        {"the left menu's ranking", "UILeft/Menu_Group/Btn_Rank", BarAnswer::Screen, [] { return UIRanking::GetActive(); },
+         "UILeft/Menu_Group/Btn_Lock_Rank"},
+        {"the left menu's missions", "UILeft/Menu_Group/Btn_Mission", BarAnswer::Screen, [] { return UIAllmissionPopup::GetActive(); },
+         "UILeft/Menu_Group/Btn_Lock_Mission"},
+        {"the bottom bar's friends", "UIDown/Btn_Friend", BarAnswer::Notice, nullptr, nullptr}};
+    constexpr size_t kBarCount = std::size(kBars);
+    std::vector<HeadlessScript::Rule> bars;
+    const auto barTurn = [&w](size_t i) { return w.zoomDone && w.barStep == i && !w.barPressed && LobbyIdle() && !UILoadingPopup::GetActive(); };
+    for (size_t i = 0; i < kBarCount; ++i) {
+        const Bar& bar = kBars[i];
+        bars.push_back(TouchWhen(std::string("lobby bar: ") + bar.what, [barTurn, i, path = std::string(bar.path)] {
+            return barTurn(i) && engine::ui::UIDriver::FindShowing(path);
+        }, bar.path));
+        // A content not open yet shows its locked face, whose touch tells when it opens.
+        const std::string lock = bar.lockPath ? bar.lockPath : "";
+        if (!lock.empty())
+            bars.push_back(TouchWhen(std::string("lobby bar: the locked ") + bar.what, [barTurn, i, path = std::string(bar.path), lock] {
+                return barTurn(i) && !engine::ui::UIDriver::FindShowing(path) && engine::ui::UIDriver::FindShowing(lock);
+            }, lock));
+        // A button the lobby does not show at all is passed by.
+        bars.push_back(StepWhen(std::string("lobby bar: without ") + bar.what, [barTurn, i, path = std::string(bar.path), lock] {
+            return barTurn(i) && !engine::ui::UIDriver::FindShowing(path) && (lock.empty() || !engine::ui::UIDriver::FindShowing(lock));
+        }, [&w, what = std::string(bar.what)] {
+            ++w.barStep;
+            Say("lobby-extras-road: the lobby shows no button for " + what);
+        }));
+    }
+    const auto barNext = [&w] {
+        w.barOpen = w.barPressed = w.barLocked = false;
+        ++w.barStep;
+    };
+    auto barAnswered = StepWhen("lobby bar: answered", [&w] {
+        if (!w.barPressed || w.barOpen || w.barStep >= kBarCount || UILoadingPopup::GetActive()) return false;
+        const Bar& bar = kBars[w.barStep];
+        if (w.barLocked || bar.answer == BarAnswer::Notice) return !ShownToastText().empty();
+        if (bar.answer == BarAnswer::Nothing) return LobbyIdle();
+        return bar.open() && !MessageOpen();
+    }, [&w, barNext] {
+        const Bar& bar = kBars[w.barStep];
+        if (w.barLocked) {
+            Say(std::string("lobby-extras-road: the locked face of ") + bar.what + " shows \"" + ShownToastText() + "\"");
+            return barNext();
+        }
+        if (bar.answer == BarAnswer::Screen) {
+            w.barOpen = true;
+            Say(std::string("lobby-extras-road: ") + bar.what + " opens its screen: " + OnScreen() + "; the back key leaves it");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+            return;
+        }
+        Say(std::string("lobby-extras-road: ") + bar.what +
+            (bar.answer == BarAnswer::Notice ? " shows \"" + ShownToastText() + "\"" : std::string(" keeps the lobby as it is")));
+        barNext();
+    }, static_cast<int32_t>(kBarCount));
+    auto barClosed = StepWhen("lobby bar: the lobby again", [&w] {
+        return w.barOpen && w.barStep < kBarCount && !kBars[w.barStep].open() && !UILoadingPopup::GetActive() && LobbyIdle();
+    }, barNext, static_cast<int32_t>(kBarCount));
     s.beforeClick = [&w](const std::string& rule) {
+        if (rule.rfind("lobby bar: ", 0) == 0) {
+            w.barPressed = true;
+            w.barLocked = rule.rfind("lobby bar: the locked ", 0) == 0;
+        }
         if (auto it = chatTaps.find(rule); it != chatTaps.end() && it->second == w.chatStep) ++w.chatStep;
         if (rule == "lobby: zoom") w.zoomPressed = true;
         else if (rule == "zoom: tap back") w.zoomBack = true;
@@ -1041,9 +1120,11 @@ HeadlessScript::Script LobbyExtrasRoad() {
                                    zoom, noZoom, zoomed, zoomBack, zoomOut});
     s.rules.insert(s.rules.end(), chatStations.begin(), chatStations.end());
     s.rules.push_back(chatClose);
+    s.rules.insert(s.rules.end(), bars.begin(), bars.end());
+    s.rules.insert(s.rules.end(), {barAnswered, barClosed});
     s.unavailable = [&w] { return w.unavailable; };
-    s.goal = [&w] { return w.zoomDone && LobbyIdle(); };
-    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit, the lobby character's pose and its zoom";
+    s.goal = [&w] { return w.zoomDone && w.barStep == kBarCount && LobbyIdle(); };
+    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit, the lobby character's pose, its zoom and the lobby bars' screens";
     s.outcome = [&w] { return "box " + w.box + "; portrait " + std::to_string(Portrait()); };
     return s;
 }

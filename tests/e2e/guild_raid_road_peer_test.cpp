@@ -64,8 +64,19 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidStart"), 1);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidInfo"), 2);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidMemberRanking"), 2);
+    // The raid state: the hub's raid button twice and the raid screen's refresh, which asks for
+    // the member ranking again as the screen's first opening and the one after the battle do.
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidInfo"), 3);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidMemberRanking"), 3);
+    // The raid screen's own controls before the boss: the all guilds' ranking and back, the
+    // donation boss's shortcut whose closed start shows a member the guild's coins, the strip's
+    // arrows to its end and back.
+    EXPECT_TRUE(run.Has("the all guilds' ranking shows 3 rows (1 ")) << run.out;
+    EXPECT_TRUE(run.Has("back on the guild's ranking: 5 rows")) << run.out;
+    EXPECT_TRUE(run.Has("the donation boss is closed to a member: the guild's donation coins \"3,900\"")) << run.out;
+    EXPECT_TRUE(run.Has("the boss strip moved to its end, the left arrow shown")) << run.out;
+    EXPECT_TRUE(run.Has("the boss strip back at its start, the right arrow shown")) << run.out;
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidGuildRanking"), 1);
     EXPECT_EQ(RoadRun::Count(run.Road(), "guildRaid:end"), 1u);
     // The slot machine: one request for the play, however many reels were tapped.
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "slotStart"), 1);
@@ -81,6 +92,9 @@ TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsYesterdaysRewardIsClaim
     EXPECT_TRUE(run.Has("slot machine after the second reel's start: tickets 1, rested on , hands 101, back key locked")) << run.out;
     EXPECT_TRUE(run.Has("slot machine after the play: tickets 0, rested on 1 2 1, hands 000, back key free")) << run.out;
     EXPECT_TRUE(run.Has("script guild-raid-road: slot machine: rewards")) << run.out;
+    // Touched again, the spent slot machine and the claimed reward each say why not.
+    EXPECT_TRUE(run.Has("the spent slot machine shows \"No slot machine ticket is left today.\"")) << run.out;
+    EXPECT_TRUE(run.Has("the claimed reward shows \"Yesterday's attendance reward is claimed already.\"")) << run.out;
     // The overall bands with their reward slots, and the member bands of the first.
     EXPECT_TRUE(run.Has("season reward bands: Rank 1 - 4 slots 2, Top 0% - 1000% slots 1")) << run.out;
     EXPECT_TRUE(run.Has("member reward bands: Rank 1 - 4 rows 1")) << run.out;

@@ -68,6 +68,13 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     // the one stage of 500 gold.
     EXPECT_TRUE(run.Has(", 2 rows")) << out;
     EXPECT_TRUE(run.Has("donated: guild donation 3900")) << out;
+    // The hub's member search with nothing typed lists the whole guild; the notice opens whole.
+    EXPECT_TRUE(run.Has("the member search with nothing typed lists 5 members")) << out;
+    EXPECT_TRUE(run.Has("the guild notice reads \"No guild notice yet.\"")) << out;
+    // After attending: the spent button's notice, the ticket note and the reward table's rows.
+    EXPECT_TRUE(run.Has("attending again shows \"You have checked in with your guild today already.\"")) << out;
+    EXPECT_TRUE(run.Has("the ticket note reads \"Attendance tickets turn the reward slots.\"")) << out;
+    EXPECT_TRUE(run.Has("the attendance reward table: From 10 members checked in; From 20 members checked in")) << out;
     // The weekly ranking after it: the donor first, the others at rank 0 in the member list's order.
     EXPECT_TRUE(run.Has("guild donation ranking: FixturePlayer 1 (500 this week), Aria 0 (0 this week), Bo 0 (0 this week), "
                         "Cy 0 (0 this week), Di 0 (0 this week); own row FixturePlayer rank 1"))

@@ -77,7 +77,7 @@ void BuildAttendance(GameObject& root) {
     Build::At(Build::Button(root, "Btn_TicketInfo", "i", p, &UIGuildAttendancePopup::OnClick_TicketInfo, 36, 36, 3), {330, 80, 0});
     p->gTicketInfo = Hidden(Build::At(Build::Child(root, "gTicketInfo")->transform(), {250, 20, 0})->gameObject());
     Build::Sprite(p->gTicketInfo.get(), "BG", "popup_bg", 260, 80, 6);
-    Build::Label(p->gTicketInfo.get(), "Label", qoLocalization::Get("Txt_Guild_Slot_Ticket_Info"), 14, 240);
+    Build::Label(p->gTicketInfo.get(), "Label", qoLocalization::Get("Txt_Guild_Slot_Ticket_Info"), 14, 240)->set_depth(7);  // over the note's backdrop
     Build::At(Build::Button(p->gTicketInfo.get(), "Btn_TicketInfoOff", "X", p, &UIGuildAttendancePopup::OnClick_TicketInfoOff, 30, 30, 8),
               {120, 30, 0});
     p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 14), {250, -60, 0});

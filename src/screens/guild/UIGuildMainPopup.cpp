@@ -166,6 +166,7 @@ void BuildMain(GameObject& root) {
     p->gNotice = panel;
     Build::Sprite(panel, "BG", "popup_bg", 600, 300, 30);
     p->gNoticeMsgDetail = Build::Label(panel, "gNoticeMsgDetail", "", 18, 540);
+    p->gNoticeMsgDetail->set_depth(31);  // over the panel's backdrop
     Build::At(Build::Button(panel, "Btn_NoticeExit", "X", p, &UIGuildMainPopup::OnClick_NoticeExit, 44, 44, 32), {270, 120, 0});
 
     GameObject* profile = Hidden(Build::At(Build::Panel(root, "gProfile", 23)->transform(), {130, 0, 0})->gameObject());

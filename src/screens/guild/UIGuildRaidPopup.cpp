@@ -128,8 +128,12 @@ void BuildRaid(GameObject& root) {
     p->pb_Season = Build::At(Build::ProgressBar(root, "pb_Season", 300, 16, 2), {-400, 255, 0});
     p->obj_guildRaid_Fin = Hidden(Build::At(Build::Sprite(root, "obj_guildRaid_Fin", "Icon_Fin", 120, 40, 4), {-200, 270, 0})->gameObject());
 
-    // The boss strip: its rows side by side, moved by the arrows.
-    GameObject* strip = Build::At(Build::Child(root, "obj_BossStrip")->transform(), {-400, 100, 0})->gameObject();
+    // The boss strip: its rows side by side, moved by the arrows inside a view two rows wide, so a
+    // row moved aside leaves the screen's frame and the arrows clear.
+    engine::ui::UIPanel* view = Build::Panel(root, "obj_BossView", 25);
+    view->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+    view->baseClipRegion = {-300.0f, 100.0f, 2.0f * kRaidBossRowStep, 200.0f};
+    GameObject* strip = Build::At(Build::Child(view->gameObject(), "obj_BossStrip")->transform(), {-400, 100, 0})->gameObject();
     p->obj_BossStrip = strip;
     for (int32_t k = 0; k < kRaidBossRows; ++k) {
         GameObject* row = Build::At(Build::Child(strip, "Boss_" + std::to_string(k))->transform(),
@@ -147,7 +151,7 @@ void BuildRaid(GameObject& root) {
     p->leftMaxPos = -400.0f;
     p->rightMaxPos = -400.0f - kRaidBossRowStep * (kRaidBossRows - 2);
     p->btn_Left = Build::At(Build::Button(root, "Btn_Left", "<", p, &UIGuildRaidPopup::OnClick_BossSvViewLeft, 40, 80, 3), {-580, 100, 0})->gameObject();
-    p->btn_Right = Build::At(Build::Button(root, "Btn_Right", ">", p, &UIGuildRaidPopup::OnClick_BossSvViewRight, 40, 80, 3), {80, 100, 0})->gameObject();
+    p->btn_Right = Build::At(Build::Button(root, "Btn_Right", ">", p, &UIGuildRaidPopup::OnClick_BossSvViewRight, 40, 80, 3), {-50, 100, 0})->gameObject();
     p->obj_Empty = Hidden(Build::At(Build::Label(root, "obj_Empty", qoLocalization::Get("Txt_Guild_Raid_Empty"), 18), {-250, 100, 0})->gameObject());
 
     // The chosen boss and the start.
@@ -203,7 +207,8 @@ void BuildDonationInfo(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildDonationInfoPopup>(root, 60);
     Build::Sprite(root, "BG", "popup_bg", 500, 300, 0);
     Build::At(Build::Label(root, "Title", qoLocalization::Get("Txt_Guild_Raid_Coin_Info"), 20), {0, 110, 0});
-    p->label_Coin = Build::Label(root, "label_Coin", "", 20);
+    // The balance beside its coin's icon, as the raid screen shows it.
+    p->label_Coin = CoinText(root, "label_Coin", "Icon_DonationCoin", {0, 0, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildDonationInfoPopup::OnClick_Exit, 44, 44, 3), {220, 120, 0});
 }
 

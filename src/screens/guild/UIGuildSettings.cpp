@@ -144,7 +144,8 @@ void BuildSetting(GameObject& root) {
     p->uMaterJoinType = Build::Label(joinType->gameObject(), "uMaterJoinType", "", 16);
     p->uMasterJoinType2 = line(master, "uMasterJoinType2", -200, 130);
     p->uMasterJoinType2->gameObject()->SetActive(false);
-    GameObject* joinList = Hidden(Build::At(Build::Child(master, "uMasterJoinType")->transform(), {-200, 60, 0})->gameObject());
+    // The two drop-down lists open beside the captions and clear of the introduction's text.
+    GameObject* joinList = Hidden(Build::At(Build::Child(master, "uMasterJoinType")->transform(), {-150, 60, 0})->gameObject());
     p->uMasterJoinType = joinList;
     Build::Sprite(joinList, "BG", "popup_bg", 220, 130, 20);
     // Each method's choice carries a check shown while it is the chosen one.
@@ -162,7 +163,7 @@ void BuildSetting(GameObject& root) {
     Build::At(Build::Button(master, "Btn_Left", "<", p, &UIGuildSettingPopup::OnClick_Left, 44, 44, 3), {190, 130, 0});
     p->uMasterLimitLevel = line(master, "uMasterLimitLevel", 250, 130);
     Build::At(Build::Button(master, "Btn_Right", ">", p, &UIGuildSettingPopup::OnClick_Right, 44, 44, 3), {310, 130, 0});
-    GameObject* limitList = Hidden(Build::At(Build::Child(master, "LimitToggle")->transform(), {60, 0, 0})->gameObject());
+    GameObject* limitList = Hidden(Build::At(Build::Child(master, "LimitToggle")->transform(), {250, -10, 0})->gameObject());
     p->LimitToggle = limitList;
     Build::Sprite(limitList, "BG", "popup_bg", 200, 250, 20);
     const char* names[] = {"Toggle01_00", "Toggle01_01", "Toggle01_02", "Toggle01_03"};
