@@ -90,7 +90,7 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // Ahead of auto play the bar's speed and view angle are each touched twice and read back as
     // they were; the log opens on the rows the first turn wrote, its held skill row opens the
     // skill's card, and the log closes by its button (all pictured clean below).
-    EXPECT_TRUE(run.Has("script battle-road: the bar's speed touched twice reads x2.5 -> x1 -> x2.5, its view angle 45 -> 90 -> 45"))
+    EXPECT_TRUE(run.Has("script battle-road: the bar's speed touched twice reads x3 -> x1.5 -> x3, its view angle 45 -> 90 -> 45"))
         << run.out;
     EXPECT_LT(run.At("the bar's speed touched twice"), run.At("script battle-road: battle: auto button")) << run.out;
     // Its exit asks whether to give the battle up; answered no, the battle goes on (and is won).

@@ -40,11 +40,15 @@ Item_SkillCard* Item_SkillCard::Build(GameObject& parent) {
 }
 
 void Item_SkillCard::InitSetting(const BattleCommon::SkillCommonData& skill, bool inGame) {
+    if (!skill.skillData) return InitSetting(0, std::string(), 0, inGame);
+    InitSetting(skill.skillData->ID, skill.skillData->NameID, skill.skillData->SkillAP, inGame);
+}
+
+void Item_SkillCard::InitSetting(int32_t skillId, const std::string& nameId, int32_t skillAP, bool inGame) {
     InGame = inGame;
-    if (auto* name = label_SkillName.get())
-        name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
-    if (auto* cost = label_SkillAP.get()) cost->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : "");
-    pictures = battle_hud::SkillPicturesOf(skill.skillData ? skill.skillData->ID : 0);
+    if (auto* name = label_SkillName.get()) name->set_text(skillId ? qoLocalization::Get(nameId) : std::string());
+    if (auto* cost = label_SkillAP.get()) cost->set_text(skillId ? std::to_string(skillAP) : "");
+    pictures = battle_hud::SkillPicturesOf(skillId);
     battle_hud::ShowSkillPictures(pictures, texture_Skill.get(), texture_Frame.get(), texutre_TypeIcon.get());
     if (GameObject* mark = obj_Imprinting.get()) mark->SetActive(false);
 }

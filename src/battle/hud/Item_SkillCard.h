@@ -1,6 +1,9 @@
 // A card face in the skill information panel.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "battle/hud/HudSkillFace.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -29,6 +32,8 @@ public:
 
     static Item_SkillCard* Build(engine::GameObject& parent);
     void InitSetting(const BattleCommon::SkillCommonData& skill, bool inGame);
+    // The face of a spell by its table id, name key and cost (the real-time hand's cards).
+    void InitSetting(int32_t skillId, const std::string& nameId, int32_t skillAP, bool inGame);
 };
 
 // A test component of the card clips: plays "Test_<n>" and stops it at its end (or half-way).

@@ -1,5 +1,6 @@
 #include "battle/hud/UIBattleOption.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -488,6 +489,17 @@ void UIBattleOption::OnClickAuto_Dis() {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Auto_Disable"));
 }
 
+namespace {
+
+// Each speed button names the speed it stands for, so the caption follows the table in force.
+void SetSpeedCaption(const Ref<GameObject>& button, float scale) {
+    engine::Transform* t = button ? button->transform()->Find("Label") : nullptr;
+    if (auto* label = t ? t->GetComponent<engine::ui::UILabel>() : nullptr)
+        label->set_text(UIBattleOption::SpeedCaption(scale));
+}
+
+}  // namespace
+
 void UIBattleOption::SetAutoInit(bool active) {
     if (!active || !ContentLocks::IsContentOpen(EUtil::UserContents::AutoPlay)) {
         autoBtnType = active ? AutoButtonType::ContentsLock : AutoButtonType::NotUse;
@@ -507,11 +519,19 @@ void UIBattleOption::SetAutoInit(bool active) {
         Show(Speed1Btn, false);
         Show(SpeedDisButton, false);
         Show(Speed25Btn, true);
+        SetSpeedCaption(Speed25Btn, 2.0f);
         engine::Time::set_timeScale(2.0f);
     }
 }
 
 // ---- game speed ----
+
+std::string UIBattleOption::SpeedCaption(float scale) {
+    const int tenths = static_cast<int>(std::lround(scale * 10.0f));
+    std::string text = "x" + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return text;
+}
 
 void UIBattleOption::SetSpeed(int32_t index) {
     if (PvpNotReplay()) return;
@@ -520,8 +540,11 @@ void UIBattleOption::SetSpeed(int32_t index) {
         Debug::LogError("[SetSpeed] SpeedIndex too big, index : " + std::to_string(index));
         return;
     }
+    SetSpeedCaption(Speed1Btn, table[0]);
+    SetSpeedCaption(SpeedDisButton, table[0]);
     if (ContentLocks::IsContentOpen(EUtil::UserContents::SpeedChange)) {
         const float scale = index < 0 ? 1.0f : table[static_cast<std::size_t>(index)];
+        if (index != 0) SetSpeedCaption(Speed25Btn, scale);
         Show(Speed1Btn, index == 0);
         Show(Speed25Btn, index != 0);
         engine::Time::set_timeScale(scale);

@@ -199,6 +199,8 @@ public:
                                        bool endsAfterPhase1, bool* emphasis);
     // The icon for a ping (ms); empty leaves the icon as it is.
     static std::string NetworkIconFor(int64_t pingMs);
+    // The speed button's caption for the engine time scale in force: 3 reads "x3", 1.5 "x1.5".
+    static std::string SpeedCaption(float scale);
     // The network icon of the real-time modes for the socket's last ping (the caller decides how
     // often; a ping of 0 or less means none yet).
     void SetNetworkInfo(int64_t pingMs);

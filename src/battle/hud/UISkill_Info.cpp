@@ -143,7 +143,13 @@ void UISkill_Info::SetActive(bool bActive, const CommonModel::SkillCommonData* s
     panel->CancelInvoke("WaitAndOpen");
     panel->transform()->set_localPosition(engine::Vector3::zero());
     if (skill) {
-        if (isDisplayInfo && panel->label_SkillName) panel->label_SkillName->set_text(qoLocalization::Get(skill->Data().NameID));
+        // The card's whole face, as the turn battle's panel shows it, not its name alone.
+        if (isDisplayInfo) {
+            UnitIconWidgets::SetSkillRarity(panel->r, skill->Data().ID);
+            const ::SkillData& row = skill->Data();
+            if (panel->item_SkillCard) panel->item_SkillCard->InitSetting(row.ID, row.NameID, row.SkillAP, true);
+            else if (panel->label_SkillName) panel->label_SkillName->set_text(qoLocalization::Get(skill->Data().NameID));
+        }
         if (panel->item_SkillCard) Show(panel->item_SkillCard->gameObject(), isDisplayInfo);
         if (panel->lbl_SkillDesc) panel->lbl_SkillDesc->SetText(SkillDescText::GetSkillDesc(*skill, true, false, 0, {}, mode));
     }

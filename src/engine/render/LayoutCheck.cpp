@@ -415,10 +415,24 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key the text tables lack"});
         labels.push_back({&d, shown});
     }
+    // Where an opaque window drawn between two texts covers all they share, the later one stands
+    // on the window and the earlier shows only beside it (a screen's text cut by a popup's edge).
+    auto windowBetween = [&](const DrawnItem* first, const DrawnItem* second, const Box& both) {
+        double through = 1.0;
+        for (const DrawnItem* d = first + 1; d < second; ++d) {
+            if ((d->kind != DrawnItem::Kind::Sprite && d->kind != DrawnItem::Kind::Texture) || !d->opaque) continue;
+            const Box cover = Intersect(Clipped(*d), screen);
+            if (!(cover.x0 <= both.x0 && cover.y0 <= both.y0 && cover.x1 >= both.x1 && cover.y1 >= both.y1)) continue;
+            through *= 1.0 - std::clamp(static_cast<double>(d->alpha), 0.0, 1.0);
+            if (through < kShownAlpha) return true;
+        }
+        return false;
+    };
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             const Box both = Intersect(labels[i].box, labels[j].box);
             if (both.x1 - both.x0 <= kSlack || both.y1 - both.y0 <= kSlack) continue;
+            if (windowBetween(labels[i].item, labels[j].item, both)) continue;
             out.push_back({LayoutFinding::Kind::Overlap,
                            Where(*labels[i].item, labels[i].box) + " and " + Where(*labels[j].item, labels[j].box)});
         }

@@ -147,11 +147,15 @@ void CraftBuildMaterialRow(GameObject& root) {
 void CraftBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingPopup>(root, 610);
     const char* tabs[] = {"Toggle_Weapon", "Toggle_Armor", "Toggle_Acc", "Toggle_Event"};
+    // The tabs' words, not their objects' names: the third lists the goods that are no equipment.
+    const char* captions[] = {"Weapon", "Armor", "Other goods", "Event"};
     for (int32_t i = 0; i < 4; ++i) {
-        p->toggles[i] = Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50),
+        p->toggles[i] = Build::At(Build::Button(root, tabs[i], captions[i], p, &UIMakingPopup::OnClick_TopToggle, 120, 50),
                                   {-560.0f + 130.0f * i, 320, 0})
                             ->gameObject();
-        p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
+        // The new mark is the red dot the recipe rows wear, not a letter.
+        p->obj_ToggleNoti[i] = LobbyUi::Hidden(
+            Build::At(Build::Sprite(p->toggles[i].get(), "obj_Noti", "Icon_Reddot", 16, 16, 4), {52, 18, 0})->gameObject());
         // The listed category's tab is rimmed (under the tab, so its new mark stays on top).
         p->gLeftIcon.push_back({static_cast<Cat>(i + 1),
                                 LobbyUi::Hidden(Build::Sprite(p->toggles[i].get(), "gIcon", "Frame_Select", 128, 58, -1)->gameObject())});

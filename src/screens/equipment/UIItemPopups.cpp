@@ -135,20 +135,24 @@ void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int3
     auto* row = LobbyUi::RowRoot<UIListItem_EquipItem>(*root);
     // Icon, its figures, the stat comparison, then the button, along the row.
     row->tr_Item = Build::At(Build::Child(root, "tr_Item"), {-160, 0, 0});
-    row->obj_Ap = Build::At(Build::Child(root, "obj_Ap"), {-90, 12, 0});
+    row->obj_Ap = Build::At(Build::Child(root, "obj_Ap"), {-20, 12, 0});
     row->label_Ap = Build::Label(row->obj_Ap.get(), "label_Ap", "", 16);
-    row->obj_Hp = Build::At(Build::Child(root, "obj_Hp"), {-90, -12, 0});
+    row->obj_Hp = Build::At(Build::Child(root, "obj_Hp"), {-20, -12, 0});
     row->label_Hp = Build::Label(row->obj_Hp.get(), "label_Hp", "", 16);
+    // Each figure says what it is, as on the item's detail.
+    for (auto [obj, name, key] : {std::tuple{row->obj_Ap.get(), "label_ApCaption", "Txt_Stat_AP"},
+                                  std::tuple{row->obj_Hp.get(), "label_HpCaption", "Txt_Stat_HP"}})
+        Build::At(Build::Label(obj, name, qoLocalization::Get(key), 14), {-20, 0, 0})->set_pivot(engine::ui::Pivot::Right);
     row->grid_Stat = Build::At(Build::Grid(*root, "grid_Stat", 100, 22, 1, engine::ui::UIGrid::Arrangement::Horizontal),
-                               {10, 12, 0})
+                               {80, 12, 0})
                          ->gameObject();
     row->btn_Equip = Build::At(Build::Button(*root, "btn_Equip", "Equip", row, &UIListItem_EquipItem::OnClick_Equip,
                                              100, 50),
-                               {150, 0, 0})
+                               {210, 0, 0})
                          ->gameObject();
     row->btn_EquipChange = Build::At(Build::Button(*root, "btn_EquipChange", "Change", row,
                                                    &UIListItem_EquipItem::OnClick_EquipChange, 100, 50),
-                                     {150, 0, 0})
+                                     {210, 0, 0})
                                ->gameObject();
     row->tex_CharIcon = Build::At(Build::Texture(row->btn_EquipChange.get(), "tex_CharIcon", 40, 40), {-70, 0, 0});
     row->Initialize(item, unitId);

@@ -160,6 +160,10 @@ void BuildMain(GameObject& root) {
               {210, 200, 0});
     // The member list recycles its rows: a guild can hold more members than the panel shows.
     p->guildMemeberList = GuildUi::RecyclingList(members, "guildMemeberList", "uGrid", {130, -40, 0}, 840, 380, kHubMemberRowHeight, 21, &p->uGrid);
+    // Over the rows' bare figure, what it counts (the list's x 130 plus the row's point column at 70).
+    auto* pointsCaption = Build::At(Build::Label(members, "Caption_Points", qoLocalization::Get("Txt_Guild_Caption_Points"), 14),
+                                    {200, 163, 0});
+    pointsCaption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
 
     // The notice and the profile panels stand above the chat's and the member list's views.
     GameObject* panel = Hidden(Build::At(Build::Panel(root, "gNotice", 23)->transform(), {130, 0, 0})->gameObject());

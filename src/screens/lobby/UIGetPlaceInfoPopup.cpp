@@ -43,7 +43,8 @@ void BuildPopup(GameObject& root) {
     p->grid_GoPlace = Build::Child(root, "grid_GoPlace");
     p->grid_GoPlace->transform()->set_localPosition({0, 150, 0});
     p->obj_NoPlace = Build::Child(root, "obj_NoPlace");
-    Build::Label(p->obj_NoPlace.get(), "label_NoPlace", "-");
+    // Said in words: a bare mark under the item told the player nothing.
+    Build::Label(p->obj_NoPlace.get(), "label_NoPlace", "No place offers this item now.");
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGetPlaceInfoPopup::OnClick_Exit, 50, 50), {300, 250, 0});
 }
 

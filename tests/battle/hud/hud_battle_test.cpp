@@ -775,7 +775,15 @@ TEST_F(HudBattle, TheStoredAutoChoiceAndTheGameSpeedCarryOver) {
     EXPECT_TRUE(bar.AutoOnBtn->activeSelf());
     EXPECT_EQ(bar.SpeedIndex(), 1) << "the stored speed (default 1)";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+    // Each speed button reads the speed in force.
+    auto captionOf = [](const engine::Ref<engine::GameObject>& button) {
+        engine::Transform* t = button->transform()->Find("Label");
+        return t && t->GetComponent<engine::ui::UILabel>() ? t->GetComponent<engine::ui::UILabel>()->text()
+                                                           : std::string("(none)");
+    };
+    EXPECT_EQ(captionOf(bar.Speed25Btn), "x3");
     bar.OnClickSpeed();
+    EXPECT_EQ(captionOf(bar.Speed1Btn), "x1.5");
     EXPECT_EQ(bar.SpeedIndex(), 0) << "past the last entry: back to 0";
     EXPECT_EQ(CFunc::IngameSpeedIndex(), 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
@@ -817,6 +825,9 @@ TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
     EXPECT_TRUE(bar.Speed25Btn->activeSelf());
     EXPECT_FALSE(bar.Speed1Btn->activeSelf());
+    engine::Transform* caption = bar.Speed25Btn->transform()->Find("Label");
+    ASSERT_TRUE(caption && caption->GetComponent<engine::ui::UILabel>());
+    EXPECT_EQ(caption->GetComponent<engine::ui::UILabel>()->text(), "x2") << "the fixed speed in force";
     bar.SetNetworkInfo(120);
     EXPECT_EQ(bar.sprite_Wifi->spriteName(), "Icon_Wifi02");
     bar.SetNetworkInfo(200);

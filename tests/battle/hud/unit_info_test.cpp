@@ -17,6 +17,7 @@
 #include "battle/hud/UISelectedChar.h"
 #include "battle/hud/Item_SkillCard.h"
 #include "battle/hud/UISkill_Info.h"
+#include "data/SkillCommonData.h"
 #include "ui/widgets/UIExpandLabel.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/rules/AbStateInfo.h"
@@ -403,6 +404,19 @@ TEST_F(HudTest, SkillInfoShowsTheCardsFaceAndGrowsItsFrameWithTheDescription) {
     UISkill_Info::SetActive(true, &skill, true, true);
     EXPECT_EQ(frame->height(), designed) << "a short text leaves the frame at its designed height";
     UISkill_Info::SetActive(false, &skill, true, true);
+    // A card held in the real-time hand shows the same face, from the spell's table row, not its
+    // name alone.
+    TextStore::Install({{"Dat_Skill_301", std::vector<std::string>(languages, "Arrow Rain")}});
+    info->item_SkillCard->label_SkillAP->set_text("");
+    for (const auto& f : info->r->children()) f->SetActive(false);
+    const auto realTime = CommonModel::SkillCommonData::Create(301, 1, 0, 0, qoDB::BattleMode::Real);
+    ASSERT_TRUE(realTime);
+    UISkill_Info::SetActive(true, realTime.get(), true, true, ::GameMode::InfinityTower);
+    EXPECT_EQ(info->item_SkillCard->label_SkillName->text(), "Arrow Rain");
+    EXPECT_EQ(info->item_SkillCard->label_SkillAP->text(), "3");
+    for (const auto& f : info->r->children())
+        EXPECT_EQ(f->activeSelf(), f->name() == "Rarity_Hero") << "real time: " << f->name();
+    UISkill_Info::SetActive(false, realTime.get(), true, true, ::GameMode::InfinityTower);
 }
 
 TEST_F(HudTest, BossSpellShowsItsTriggerAndItsTooltipWhilePressed) {

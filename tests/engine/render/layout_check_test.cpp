@@ -372,6 +372,16 @@ TEST_F(LayoutCheckTest, ScreensDrawnInOrderOverEachOtherAreNoFault) {
                  Build::At(Build::Label(p, "NoPlace", "-", 22), {0.0f, 250.0f, 0.0f})->set_depth(2);
              });
          }},
+        {"a screen's text cut by a popup's window, the popup's text over the part hidden",
+         [](GameObject* r) {
+             auto* below = Build::Panel(r, "Below", 1);
+             Build::At(Build::Label(below, "Desc", "Keep watch along the river.", 22), {-360.0f, 40.0f, 0.0f});
+             return PopupOver(r, [](GameObject* p) {
+                 Build::At(Build::Sprite(p, "Window", "popup_bg", 800, 460), {0.0f, 0.0f, 0.0f});
+                 Build::At(Build::Label(p, "Question", "Cancel this dispatch? Its units come back.", 26), {0.0f, 40.0f, 0.0f})
+                     ->set_depth(2);
+             });
+         }},
         {"a popup over a dim",
          [](GameObject* r) {
              return PopupOver(r, [](GameObject* p) {

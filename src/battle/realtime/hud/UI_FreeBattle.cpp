@@ -11,6 +11,7 @@
 
 #include "battle/client/BattleModeRules.h"
 #include "battle/hud/HudSkillFace.h"
+#include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UISkill_Info.h"
@@ -115,12 +116,14 @@ void BuildFreeBattleHud(GameObject& root) {
     auto* option = bar->AddComponent<UIBattleOption_RT>();
     option->obj_Speed = Build::Child(bar, "obj_Speed");
     // Each face of the button is the speed's mark (one play arrow normal, two fast) with its
-    // figure beside it, "x1" or "x2": the mark says the figure is the battle's speed.
+    // figure beside it, the speed it stands for ("x1", "x1.3"): the mark says the figure is the
+    // battle's speed.
     auto* speed = Build::Button(option->obj_Speed.get(), "Btn_Speed", "", option, &UIBattleOption_RT::OnClick_Speed, 90, 60, 2);
     const char* const faces[] = {"obj_Normal", "obj_Fast"};
     const char* const marks[] = {"Icon_Speed_Normal", "Icon_Speed_Fast"};
     const char* const labels[] = {"label_Normal", "label_Fast"};
-    const char* const figures[] = {"x1", "x2"};
+    const std::string figures[] = {BattleClient::UIBattleOption::SpeedCaption(1.0f),
+                                   BattleClient::UIBattleOption::SpeedCaption(UIBattleOption_RT::kFastScale)};
     for (int32_t i = 0; i < 2; ++i) {
         option->obj_SpeedBtn[i] = Build::Child(speed->gameObject(), faces[i]);
         Build::At(Build::Sprite(option->obj_SpeedBtn[i].get(), "spr_Mark", marks[i], 32, 32, 3), {-18, 0, 0});
