@@ -204,7 +204,7 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
     const std::vector<Case> cases = {
         {"sanction",
          {"--login-refuse", "1014", "--login-refuse-times", "1", "--culture", "false"},
-         {R"(warning: ok (UICommon2Popup/btn_Ok) "Warning" "Sanction ends: 2024.12.31 23:59:59\n)"
+         {R"(warning: ok (UICommon2Popup/btn_Ok) "Warning" "Sanction ends: 2024-12-31 23:59:59\n)"
           R"(Network tampering was found.\nContact: support@example.invalid")",
           "Number format : device"},
          "account:loginRe",
