@@ -305,11 +305,9 @@ std::string TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(int64_t tot
 std::string TimeString_TotalSecond_ColonForm(int64_t totalSecond, bool isDayhour, bool showTwo);
 std::string TimeString_ColonForm(int32_t day, int32_t hour, int32_t minutes, int32_t second, bool isDayhour,
                                  bool showTwo);
-// Every date the client shows reads one way, its fields zero-padded: "2024.03.05".
-inline constexpr const char* kDateFormat = "yyyy.MM.dd";
-std::string GetTimeTotalDateString(base::DateTime time);         // "2024.03.05"
+std::string GetTimeTotalDateString(base::DateTime time);         // "24.03.5"
 std::string GetTimeTotalDateStringTimeMin(base::DateTime time);  // "09:05"
-std::string GetTimeTotalString(base::DateTime time);             // "2024.03.05 09:05"
+std::string GetTimeTotalString(base::DateTime time);             // "2024.03.5 9:5"
 std::string GetTimeTotalString_02(base::DateTime time);
 class LocalizeFunc {
 public:

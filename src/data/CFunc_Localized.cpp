@@ -275,7 +275,7 @@ std::string CFunc::TimeString_ColonForm(int32_t day, int32_t hour, int32_t minut
 }
 
 std::string CFunc::GetTimeTotalDateString(DateTime time) {
-    return time.ToString(kDateFormat);
+    return base::CsFormat::Format("{0}.{1:00}.{2}", time.ToString("yy"), time.Month(), time.Day());
 }
 
 std::string CFunc::GetTimeTotalDateStringTimeMin(DateTime time) {
@@ -283,11 +283,12 @@ std::string CFunc::GetTimeTotalDateStringTimeMin(DateTime time) {
 }
 
 std::string CFunc::GetTimeTotalString(DateTime time) {
-    return time.ToString(std::string(kDateFormat) + " HH:mm");
+    return base::CsFormat::Format("{0}.{1:00}.{2} {3}:{4}", time.Year(), time.Month(), time.Day(),
+                                  time.Hour(), time.Minute());
 }
 
 std::string CFunc::GetTimeTotalString_02(DateTime time) {
-    return base::CsFormat::Format("{0}년.{1:00}월.{2:00}일 {3:00}시 {4:00}분", time.Year(), time.Month(), time.Day(),
+    return base::CsFormat::Format("{0}년.{1:00}월.{2}일 {3}시 {4}분", time.Year(), time.Month(), time.Day(),
                                   time.Hour(), time.Minute());
 }
 

@@ -12,7 +12,6 @@
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "core/CFunc.h"
 #include "core/NetUtil.h"
 #include "net/RefusalText.h"
 #include "net/SocketHooks.h"
@@ -118,7 +117,7 @@ std::string SocketManager::KickReson(const SocketJSONObject::Ptr& envelope) cons
         if (auto parsed = d->GetFieldDateTime("endDtm")) end = *parsed;
     }
     const std::string first =
-        qoLocalization::Get("Txt_Kick_Time") + " " + end.ToString(std::string(CFunc::kDateFormat) + " HH:mm:ss");
+        base::CsFormat::Format("{0} {1:yyyy-MM-dd HH:mm:ss}", qoLocalization::Get("Txt_Kick_Time"), end);
     const std::string second = reason >= 1 && reason <= 8
                                    ? qoLocalization::Get(kKickReasonKeys[static_cast<size_t>(reason - 1)])
                                    : "";

@@ -61,7 +61,7 @@ TEST_F(SocketErrorRoutingTest, SanctionBuildsTheKickTextAndGoesToTheTitle) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->title, "Txt_warning");
     EXPECT_EQ(box->desc,
-              "Txt_Kick_Time 2024.12.31 23:59:59\nTxt_Kick_Network_Tampering\nTxt_Ban_Error_Message_Email");
+              "Txt_Kick_Time 2024-12-31 23:59:59\nTxt_Kick_Network_Tampering\nTxt_Ban_Error_Message_Email");
     // Confirming and closing both lead to the title: the sanction leaves no other way on.
     ASSERT_TRUE(box->ok);
     ASSERT_TRUE(box->no);
@@ -74,7 +74,7 @@ TEST_F(SocketErrorRoutingTest, SanctionBuildsTheKickTextAndGoesToTheTitle) {
     Route(R"({"res":1014,"data":{"reason":9,"endDtm":"2024-12-31 23:59:59"}})");
     box = Common2Box();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->desc, "Txt_Kick_Time 2024.12.31 23:59:59\n\nTxt_Ban_Error_Message_Email");
+    EXPECT_EQ(box->desc, "Txt_Kick_Time 2024-12-31 23:59:59\n\nTxt_Ban_Error_Message_Email");
 }
 
 TEST_F(SocketErrorRoutingTest, KickReasonsTable) {
@@ -85,7 +85,7 @@ TEST_F(SocketErrorRoutingTest, KickReasonsTable) {
     for (int reason = 1; reason <= 8; ++reason) {
         auto env = SocketJSONObject::Create(R"({"res":1014,"data":{"reason":)" + std::to_string(reason) +
                                             R"(,"endDtm":"2025-01-02 03:04:05"}})");
-        EXPECT_EQ(manager->KickReson(env), std::string("Txt_Kick_Time 2025.01.02 03:04:05\n") +
+        EXPECT_EQ(manager->KickReson(env), std::string("Txt_Kick_Time 2025-01-02 03:04:05\n") +
                                                keys[reason - 1] + "\nTxt_Ban_Error_Message_Email");
     }
 }

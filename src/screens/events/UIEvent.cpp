@@ -324,7 +324,7 @@ std::string UIListItem_EventPackage::TemplateName(int32_t prefabType) {
 std::string UIListItem_EventPackage::PeriodText(const qoDB::EventInfo& info) {
     const std::string days = qoLocalization::Get("Txt_Event_Days");
     if (info.Forever) return days + qoLocalization::Get("Txt_Forever");
-    return days + CFunc::GetTimeTotalDateString(info.StartTime) + " ~ " + CFunc::GetTimeTotalDateString(info.EndTime);
+    return base::CsFormat::Format("{0}{1:yyyy-MM-dd} ~ {2:yyyy-MM-dd}", days, info.StartTime, info.EndTime);
 }
 
 std::string UIListItem_EventPackage::RemainText(const qoDB::EventInfo& info) {

@@ -156,8 +156,7 @@ void UIAttendance_WhiteDay_Popup::Initialize(std::shared_ptr<qoDB::Attendance> a
         SetText(label_Time.get(), days + qoLocalization::Get("Txt_Forever"));
         SetText(label_RemainTime.get(), {});
     } else if (att) {
-        SetText(label_Time.get(),
-                days + CFunc::GetTimeTotalDateString(att->StartTime) + " ~ " + CFunc::GetTimeTotalDateString(att->EndTime));
+        SetText(label_Time.get(), base::CsFormat::Format("{0}{1:yyyy-MM-dd} ~ {2:yyyy-MM-dd}", days, att->StartTime, att->EndTime));
         SetText(label_RemainTime.get(),
                 qoLocalization::Get("Txt_Event_Deadline") + CFunc::TimeString_TotalSecond_DHMS(att->LeftDuration));
     }

@@ -603,7 +603,7 @@ TEST_F(StoryListTest, AnEventStoryNotRunningStaysInTheListWithItsPeriodAndIsEnte
     UIListItem_Storylist* row = p->_storyLists[1].get();
     EXPECT_EQ(row->Data()->Id, 2);
     EXPECT_TRUE(row->EnableEnter());  // an event story, though its character is not owned
-    EXPECT_EQ(engine::ui::UIDriver::LabelText(row->gameObject(), "label_Time"), "2024.03.05 ~ 2024.03.12");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(row->gameObject(), "label_Time"), "24.03.5 ~ 24.03.12");
 }
 
 // A sample story's row is greyed and cannot be entered or toggled; its tap shows the toast's

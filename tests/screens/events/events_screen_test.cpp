@@ -74,7 +74,7 @@ TEST(EventPanelTextTest, PeriodRemainingTimeAndUtcLabels) {
     ev.EndTime = base::DateTime(2024, 3, 15, 23, 0, 0);
     ev.LeftDuration = 90061;  // 1 day, 1 hour, 1 minute, 1 second
     // The texts are their keys here (no text table).
-    EXPECT_EQ(UIListItem_EventPackage::PeriodText(ev), "Txt_Event_Days2024.03.01 ~ 2024.03.15");
+    EXPECT_EQ(UIListItem_EventPackage::PeriodText(ev), "Txt_Event_Days2024-03-01 ~ 2024-03-15");
     EXPECT_NE(UIListItem_EventPackage::RemainText(ev).rfind("Txt_Event_Deadline", 0), std::string::npos);
     ev.Forever = true;
     EXPECT_EQ(UIListItem_EventPackage::PeriodText(ev), "Txt_Event_DaysTxt_Forever");
