@@ -20,7 +20,9 @@
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
@@ -58,6 +60,10 @@ struct ArenaRoadState {
     // The fair battle's emoticon: 0 not sent, 1 the picker open, 2 a word chosen, 3 done.
     int32_t emoticonStep = 0;
     int32_t emoticonLooks = 0;
+    // Back in the colosseum after its battle: 0 the ranking tab, 1 the own row's profile, 2 its
+    // close, 3 the records tab, 4 a record's attacker's profile, 5 its close, 6 the defence deck's
+    // formation, 7 its close, 8 done.
+    int32_t after = 0;
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -75,6 +81,40 @@ std::string DefenceRowText() {
     for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
         if (row->grid_Char && row->grid_Char->transform()->childCount() > 0 && row->label_UserName)
             return row->label_UserName->text() + ": " + std::to_string(row->grid_Char->transform()->childCount()) + " units";
+    return {};
+}
+
+// The path the player's touch takes to a shown object: its names from its screen's root down.
+std::string ArenaPathTo(const engine::GameObject* go) {
+    std::string path;
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+// The profile shown (the player's own, or another player's): its screen and the name it reads.
+std::pair<std::string, std::string> ArenaProfile() {
+    if (UIUserInfoPopup::GetActive() && UIUserInfoPopup::GetInst())
+        return {"UIUserInfoPopup", LabelText(UIUserInfoPopup::GetInst()->label_NickName.get())};
+    if (UIUserInfoShowPopup::GetActive() && UIUserInfoShowPopup::GetInst())
+        return {"UIUserInfoShowPopup", LabelText(UIUserInfoShowPopup::GetInst()->label_NickName.get())};
+    return {};
+}
+
+// The button of the colosseum's own ranking row, or of its first record, when shown.
+std::string ArenaOwnRankButton() {
+    UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+    if (!w || !w->grid_MyRank || !w->grid_MyRank->activeInHierarchy() || w->grid_MyRank->transform()->childCount() == 0) return {};
+    engine::GameObject* row = w->grid_MyRank->transform()->GetChild(0)->gameObject();
+    engine::GameObject* button = row ? engine::ui::UIDriver::Find(row, "btn_User") : nullptr;
+    return button && button->activeInHierarchy() ? ArenaPathTo(button) : std::string();
+}
+std::string ArenaRecordProfileButton() {
+    UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+    if (!w || !w->grid_Records || !w->grid_Records->activeInHierarchy()) return {};
+    for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
+        if (engine::GameObject* button = engine::ui::UIDriver::Find(row->gameObject(), "btn_UserProfile"))
+            if (button->activeInHierarchy()) return ArenaPathTo(button);
     return {};
 }
 
@@ -257,6 +297,8 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(rule("colosseum: challenge", at(0, [opponentsShown] { return opponentsShown() && ArenaRoad().refreshDone; },
                            "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    // The defence deck's formation is looked at, not started.
+    formation.gate = [](std::string_view) { return ArenaRoad().after != 7; };
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
@@ -280,7 +322,50 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(rule("PvP hub: colosseum after the battle", at(0, [] {
         return ArenaRoad().reopenedByHand && UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !MessageOpen();
     }, "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
-    s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
+    // Back after its battle the player looks around the colosseum before leaving: the own row of
+    // the ranking and a defence record's attacker (each profile read and closed), then the
+    // defence deck's formation, closed unchanged. What a world does not show is said in a line.
+    const auto afterIdle = [towerIdle] { return ArenaRoad().phase == 1 && towerIdle() && ArenaProfile().first.empty(); };
+    s.rules.push_back(rule("colosseum after its battle: look around", [afterIdle, tower]() -> std::string {
+        ArenaRoadState& a = ArenaRoad();
+        UIArena_Tower* w = tower();
+        const auto [profile, nick] = ArenaProfile();
+        switch (a.after) {
+            case 0: return afterIdle() && w->_curTabIndex != 1 ? "UIArena_Tower/Tab_Ranking" : "";
+            case 1: return afterIdle() && w->_curTabIndex == 1 && w->rankLoaded ? ArenaOwnRankButton() : "";
+            case 2:
+            case 5:
+                return !profile.empty() && !nick.empty() && !MessageOpen() ? profile + "/btn_Exit" : "";
+            case 3: return afterIdle() && w->_curTabIndex == 1 ? "UIArena_Tower/Tab_Records" : "";
+            case 4: return afterIdle() && w->_curTabIndex == 2 ? ArenaRecordProfileButton() : "";
+            case 6: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_DefenceFormation" : "";
+            case 7: return UIFormation::GetActive() && !MessageOpen() ? "UIFormation/btn_Close" : "";
+            default: return "";
+        }
+    }, 8));
+    BeforeTouch(s, "colosseum after its battle: look around", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (a.after == 2 || a.after == 5)
+            Say(std::string("arena-road: ") + (a.after == 2 ? "the own ranking row" : "the record's attacker") + " opens the profile of " +
+                ArenaProfile().second);
+        if (a.after == 7) Say("arena-road: the defence deck's formation opened, closed unchanged");
+        ++a.after;
+    });
+    // A ranking without the own row, or records without an attacker: said, and the road goes on.
+    s.rules.push_back(StepWhen("colosseum after its battle: nothing to open", [afterIdle, tower] {
+        ArenaRoadState& a = ArenaRoad();
+        UIArena_Tower* w = tower();
+        if (!afterIdle()) return false;
+        if (a.after == 1) return w->_curTabIndex == 1 && w->rankLoaded && ArenaOwnRankButton().empty();
+        if (a.after == 4) return w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf() && ArenaRecordProfileButton().empty();
+        return false;
+    }, [] {
+        ArenaRoadState& a = ArenaRoad();
+        Say(std::string("arena-road: the colosseum shows ") + (a.after == 1 ? "no own ranking row" : "no record with an attacker"));
+        a.after += 2;
+    }, 2));
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, [towerIdle] { return ArenaRoad().after >= 8 && towerIdle(); },
+                                                           "UIArena_Tower/btn_Exit")));
     auto report = [] {
         UIArena_Tower* w = UIArena_Tower::GetInst();
         return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +

@@ -301,6 +301,13 @@ module.exports = {
         'premiumArena:reward': premiumReward,
         'premiumArena:customRecord': premiumCustom,
     },
+    // The name of a player the colosseum lists to this player (a record's attacker, an offered
+    // opponent), or null: the profile answers for them too.
+    knownPlayer(userId) {
+        const listed = [...(state.records || []).map((r) => r.player), ...(state.offered || [])];
+        const found = listed.find((p) => p && p.userId === userId);
+        return found ? found.name : null;
+    },
     // The no-spell arena's event, when it runs.
     amendLobby(body) {
         if (!presets.account().nospellEvent || !body.data || !Array.isArray(body.data.mainEvents)) return;
