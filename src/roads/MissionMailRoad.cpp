@@ -66,6 +66,9 @@ struct MissionMailRoadState {
     // equipment tab, 10 an item's card, 11 its details closed, 12 the unit tab again, 13 close.
     int32_t book = 0;
     std::string bookCard;  // the name on the card last opened
+    // The rating board's walk: 0 its order list opened, 1 the newest order chosen, 2 the first
+    // post liked, 3 unliked again, 4 a post typed, 5 posted, 6 closed.
+    int32_t board = 0;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -88,6 +91,10 @@ bool MmResultUp() {
 UI7Days_RewardPopup* MmGuide() {
     return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
 }
+UICharMarkingPopup* MmBoard() {
+    return UICharMarkingPopup::GetActive() ? UICharMarkingPopup::GetInst() : nullptr;
+}
+
 UIGuideBookPopup* MmBook() {
     return UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
 }
@@ -626,9 +633,54 @@ HeadlessScript::Script MissionMailRoad() {
                    ? std::string("UIChattendanc1_Popup/btn_UnitRanking")
                    : std::string("-");
     };
+    // On the board the player reads the posts: the order list opened and the newest chosen, the
+    // first post liked and unliked again (the board as it was), then a post of its own typed and
+    // registered. A board with no post says so and goes on.
+    const auto boardIdle = [&r, ratingBoard] {
+        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen();
+    };
+    const auto firstPost = [ratingBoard]() -> UIListItem_CharMarkData* {
+        UICharMarkingPopup* p = ratingBoard();
+        return p && !p->Posts().empty() ? p->Posts().front() : nullptr;
+    };
+    const auto shownObj = [](const engine::Ref<engine::GameObject>& g) { return g && g->activeInHierarchy(); };
+    HeadlessScript::Rule boardWalk{"rating board: read the posts", {}, 4};
+    boardWalk.target = [&r, boardIdle, firstPost, shownObj]() -> std::string {
+        if (!boardIdle()) return "-";
+        UIListItem_CharMarkData* post = firstPost();
+        const std::string row = post ? "UICharMarkingPopup/uBoardScrollView/grid/" + post->gameObject()->name() + "/" : std::string();
+        switch (r.board) {
+            case 0: return "UICharMarkingPopup/uToggle";
+            case 1: return "UICharMarkingPopup/uToggle/toggleSet/Order_0";
+            case 2: return post && shownObj(post->uLikeBtnDis) && !MmBoard()->IsLoading() ? row + "uLikeBtnDis" : "-";
+            case 3: return post && shownObj(post->uLikeBtn) ? row + "uLikeBtn" : "-";
+            default: return "-";
+        }
+    };
+    HeadlessScript::Rule boardNoPost = StepWhen("rating board: no post to like", [&r, boardIdle, firstPost] {
+        return boardIdle() && r.board == 2 && !MmBoard()->IsLoading() && firstPost() == nullptr;
+    }, [&r] {
+        Say("mission-mail-road: the rating board lists no post to like");
+        r.board = 4;
+    });
+    HeadlessScript::Rule boardType = StepWhen("rating board: type a post", [&r, boardIdle, firstPost, shownObj] {
+        UIListItem_CharMarkData* post = firstPost();
+        return boardIdle() && r.board == 4 && (!post || shownObj(post->uLikeBtnDis));
+    }, [&r] {
+        UICharMarkingPopup* p = MmBoard();
+        if (p->uEvaluationBoardInput) engine::ui::UIDriver::Type(p->uEvaluationBoardInput.get(), "A steady front line");
+        r.board = 5;
+    });
+    HeadlessScript::Rule boardPost{"rating board: register the post", {}, 1};
+    boardPost.target = [&r, boardIdle, shownObj] {
+        return boardIdle() && r.board == 5 && shownObj(MmBoard()->uEvaluationBoardBtn) ? std::string("UICharMarkingPopup/btn_Post")
+                                                                                          : std::string("-");
+    };
     HeadlessScript::Rule contractBoardClose{"contract: close the rating board", {}, 1};
     contractBoardClose.target = [&r, ratingBoard] {
-        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen()
+        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen() &&
+                       (r.board >= 6 || (r.board == 5 && !(ratingBoard()->uEvaluationBoardBtn && ratingBoard()->uEvaluationBoardBtn->activeInHierarchy()))) &&
+                       !ratingBoard()->IsLoading()
                    ? std::string("UICharMarkingPopup/btn_Close")
                    : std::string("-");
     };
@@ -794,6 +846,26 @@ HeadlessScript::Script MissionMailRoad() {
                 (shown ? p->tr_Unit->transform()->GetChild(0)->gameObject()->name() : std::string("missing")));
         }
         if (rule == "contract: the unit's rating board") r.contractBoardAsked = true;
+        if (rule == "rating board: read the posts") {
+            UICharMarkingPopup* p = MmBoard();
+            const auto& posts = p->Posts();
+            const std::string likes = posts.empty() || !posts.front()->uLikeCountDis ? std::string() : LabelText(posts.front()->uLikeCountDis.get());
+            if (r.board == 1) Say("mission-mail-road: the rating board's order list opened, the newest chosen");
+            if (r.board == 2) Say("mission-mail-road: the first post liked (its count \"" + likes + "\")");
+            if (r.board == 3)
+                Say("mission-mail-road: the like shows \"" + (posts.empty() || !posts.front()->uLikeCount ? std::string() : LabelText(posts.front()->uLikeCount.get())) +
+                    "\", unliked again");
+            ++r.board;
+        }
+        if (rule == "rating board: register the post") {
+            Say("mission-mail-road: the rating board's own post registered");
+            r.board = 6;
+        }
+        // A refused like or unlike: the same touch again.
+        if (rule == "notice: ok" && r.step == 8 && MmBoard() && (r.board == 3 || r.board == 4)) {
+            Say("mission-mail-road: the " + std::string(r.board == 3 ? "like" : "unlike") + " was refused: " + ScreenTexts("UICommonPopup"));
+            --r.board;
+        }
         if (rule == "contract: close the rating board") {
             r.contractBoardSeen = true;
             UICharMarkingPopup* p = UICharMarkingPopup::GetInst();
@@ -886,7 +958,7 @@ HeadlessScript::Script MissionMailRoad() {
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
                                    mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookWalk, bookEmpty, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
-                                   contractYes, contractCancel, contractBoard, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
+                                   contractYes, contractCancel, contractBoard, boardWalk, boardNoPost, boardType, boardPost, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.
     const auto storyRules = StoryRules(false);
