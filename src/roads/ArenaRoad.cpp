@@ -22,6 +22,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/ArenaRecordRow.h"
@@ -64,6 +65,9 @@ struct ArenaRoadState {
     // close, 3 the records tab, 4 a record's attacker's profile, 5 its close, 6 the defence deck's
     // formation, 7 its close, 8 done.
     int32_t after = 0;
+    // In the fair arena after its battle: 0 the history's opponent's profile, 1 its close, 2 the
+    // history closed, 3 the arena's info, 4 its close, 5 done.
+    int32_t fairLook = 0;
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -115,6 +119,16 @@ std::string ArenaRecordProfileButton() {
     for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
         if (engine::GameObject* button = engine::ui::UIDriver::Find(row->gameObject(), "btn_UserProfile"))
             if (button->activeInHierarchy()) return ArenaPathTo(button);
+    return {};
+}
+
+// The opponent's name button of the fair history's first row, when shown.
+std::string HistoryOpponentButton() {
+    UIFairArenaHistoryPopup* h = UIFairArenaHistoryPopup::GetActive() ? UIFairArenaHistoryPopup::GetInst() : nullptr;
+    if (!h || !h->svView) return {};
+    for (UIListItem_ArenaRecord* row : h->svView->gameObject()->GetComponentsInChildren<UIListItem_ArenaRecord>())
+        if (engine::GameObject* b = engine::ui::UIDriver::Find(row->gameObject(), "comRight/btn_User"); b && b->activeInHierarchy())
+            return ArenaPathTo(b);
     return {};
 }
 
@@ -476,11 +490,44 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         ArenaRoad().historySeen = true;
         Say("arena-road: the fair arena's history shows " + HistoryRowText());
     }));
-    s.rules.push_back(rule("fair arena history: close", [] {
-        return ArenaRoad().historySeen && UIFairArenaHistoryPopup::GetActive() ? std::string("UIFairArenaHistoryPopup/btn_Exit")
-                                                                              : std::string();
+    // The history row's opponent opens that player's profile (read, closed); then, the history
+    // closed, the fair arena's own info is read and closed.
+    s.rules.push_back(rule("fair arena: look around", []() -> std::string {
+        ArenaRoadState& a = ArenaRoad();
+        if (!a.historySeen || MessageOpen()) return "";
+        const auto [profile, nick] = ArenaProfile();
+        const bool history = UIFairArenaHistoryPopup::GetActive() && profile.empty();
+        switch (a.fairLook) {
+            case 0: return history ? HistoryOpponentButton() : "";
+            case 1: return !profile.empty() && !nick.empty() ? profile + "/btn_Exit" : "";
+            case 2: return history ? "UIFairArenaHistoryPopup/btn_Exit" : "";
+            case 3: return UIFairArenaPopup::GetActive() && !UIFairArenaHistoryPopup::GetActive() && !UIOutsideInfoPopup::GetActive()
+                               ? "UIFairArenaPopup/btn_DetailInfo"
+                               : "";
+            case 4: return UIOutsideInfoPopup::GetActive() ? "UIOutsideInfoPopup/btn_Exit" : "";
+            default: return "";
+        }
+    }, 5));
+    BeforeTouch(s, "fair arena: look around", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (a.fairLook == 1) Say("arena-road: the history's opponent opens the profile of " + ArenaProfile().second);
+        if (a.fairLook == 4) Say("arena-road: the fair arena's info read and closed");
+        ++a.fairLook;
+    });
+    // A history whose row names no opponent, or an arena without its info: said, and on.
+    s.rules.push_back(StepWhen("fair arena: nothing to look at", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (!a.historySeen || MessageOpen()) return false;
+        if (a.fairLook == 0) return UIFairArenaHistoryPopup::GetActive() && ArenaProfile().first.empty() && HistoryOpponentButton().empty();
+        return false;
+    }, [] {
+        Say("arena-road: the fair history's row names no opponent to open");
+        ArenaRoad().fairLook = 2;
     }));
-    s.goal = [fairIdle] { return fairIdle() && ArenaRoad().historySeen && !UIFairArenaHistoryPopup::GetActive(); };
+    s.goal = [fairIdle] {
+        return fairIdle() && ArenaRoad().historySeen && ArenaRoad().fairLook >= 5 && !UIFairArenaHistoryPopup::GetActive() &&
+               !UIOutsideInfoPopup::GetActive();
+    };
     s.goalText = "back in the fair arena after its relayed battle's result";
     s.goalReport = report;
     return s;
