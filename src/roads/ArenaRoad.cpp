@@ -22,6 +22,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/arena/ArenaHub.h"
@@ -68,6 +69,9 @@ struct ArenaRoadState {
     // In the fair arena after its battle: 0 the history's opponent's profile, 1 its close, 2 the
     // history closed, 3 the arena's info, 4 its close, 5 done.
     int32_t fairLook = 0;
+    // First of all the mode panel's arena button: its hub of arenas read and closed (0 not yet,
+    // 1 open, 2 done).
+    int32_t modeHub = 0;
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -194,7 +198,36 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
                !UIArenaRewardPopup::GetActive() && !MessageOpen();
     };
     const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
-    s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
+    // The mode panel's arena button opens the hub of arenas: its panels read, the hub closed.
+    // A locked button (before its gate) is said and left.
+    s.rules.push_back(rule("lobby: the mode panel's arena", [lobbyFree]() -> std::string {
+        ArenaRoadState& a = ArenaRoad();
+        UIMode* mode = UIMode::GetInst();
+        if (a.phase != 0 || a.modeHub != 0 || !lobbyFree() || UIArena::GetActive() || !mode || !mode->arenaButton ||
+            !mode->arenaButton->activeInHierarchy())
+            return "";
+        if (mode->arenaButton->name() == "Btn_ArenaGrade_Lock") {
+            a.modeHub = 2;
+            Say("arena-road: the mode panel's arena button is locked");
+            return "";
+        }
+        return ArenaPathTo(mode->arenaButton.get());
+    }));
+    BeforeTouch(s, "lobby: the mode panel's arena", [] { ArenaRoad().modeHub = 1; });
+    s.rules.push_back(rule("arenas: close", [] {
+        UIArena* hub = UIArena::GetActive() ? UIArena::GetInst() : nullptr;
+        return ArenaRoad().modeHub == 1 && hub && !MessageOpen() ? std::string("UIArena/btn_Exit") : std::string();
+    }));
+    BeforeTouch(s, "arenas: close", [] {
+        UIArena* hub = UIArena::GetInst();
+        const auto title = [](const engine::Ref<ArenaDungeonComponent>& c) {
+            return c && c->label_Title ? "\"" + LabelText(c->label_Title.get()) + "\"" + (c->isLock ? " (locked)" : "") : std::string("none");
+        };
+        Say("arena-road: the hub of arenas shows " + title(hub->com_RealTime) + ", " + title(hub->com_Async) + ", " + title(hub->com_Hard));
+        ArenaRoad().modeHub = 2;
+    });
+    s.rules.push_back(rule("lobby: PvP hub", at(0, [lobbyFree] { return ArenaRoad().modeHub == 2 && lobbyFree() && !UIArena::GetActive(); },
+                                                "Btn_OutDoorPVP/UnLock")));
     // The hub's guide, touched once: she says a new line.
     const auto hubIdle = [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; };
     s.rules.push_back(TouchWhen("PvP hub: its guide", [hubIdle] {
