@@ -5,6 +5,7 @@
 #include <string>
 
 #include "roads/kit/RoadKit.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -77,6 +78,9 @@ struct AltarRoadState {
     bool extractionSeen = false;  // the extraction tab shown with no spell chosen
     // The unit altar's extraction tab with a unit chosen: what its info block read.
     bool unitExtractionAsked = false;
+    // The grey change, extraction and alchemy buttons pressed before a unit is chosen (their word
+    // read), and the alchemy's almighty piece looked at.
+    bool changeGrey = false, extractGrey = false, alchemyGrey = false, achieveAsked = false, achieveClosed = false;
     std::string unitExtraction;
     // Then the extraction page's placement info: every deck with its units, read and closed.
     bool placeInfoOpened = false, placeInfoRead = false, placeInfoClosed = false;
@@ -303,11 +307,20 @@ HeadlessScript::Script AltarRoad() {
         if (road.unitHeld.empty()) road.unitHeld = "(nothing)";
     };
     Rule pickUnit{"unit altar: a unit", {}, 1};
-    pickUnit.target = [] {
+    pickUnit.target = [&road, shown, wordFree] {
         UIAltarPopup* p = UnitAltar();
         const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble &&
-                           p->selectUnitList.Empty() && !AltarRoadBusy();
+                           p->selectUnitList.Empty() && !AltarRoadBusy() && (road.changeGrey || !shown(p->btn_Change_Dis)) &&
+                           wordFree();
         return Or(ready, "UIAltar/grid_List/Unit_1002/btn_Card");
+    };
+    // With no unit chosen the change's button is grey: pressed, it says what is missing.
+    Rule changeGrey{"unit altar: the grey change", {}, 1};
+    changeGrey.target = [&road, shown, wordGone] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && p->selectUnitList.Empty() &&
+                      !road.changeGrey && shown(p->btn_Change_Dis) && wordGone() && !AltarRoadBusy(),
+                  "UIAltar/page_Change/btn_Change_Dis");
     };
     // Pressed again after a refusal: the altar takes the next action.
     Rule change{"unit altar: change", {}, 2};
@@ -331,9 +344,10 @@ HeadlessScript::Script AltarRoad() {
                   "UIAltar/Toggle_Extraction");
     };
     Rule extractionUnit{"unit altar: a unit to extract", {}, 1};
-    extractionUnit.target = [&road] {
+    extractionUnit.target = [&road, shown, wordFree] {
         UIAltarPopup* p = UnitAltar();
-        if (!p || road.unitExtractionAsked || p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Extraction || AltarRoadBusy())
+        if (!p || road.unitExtractionAsked || p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Extraction || AltarRoadBusy() ||
+            (!road.extractGrey && shown(p->btn_Extraction_Dis)) || !wordFree())
             return std::string("-");
         engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
         if (!grid || grid->childCount() == 0) {
@@ -343,6 +357,13 @@ HeadlessScript::Script AltarRoad() {
             return std::string("-");
         }
         return "UIAltar/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
+    };
+    Rule extractGrey{"unit altar: the grey extraction", {}, 1};
+    extractGrey.target = [&road, shown, wordGone] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Extraction && !road.unitExtractionAsked &&
+                      !road.extractGrey && shown(p->btn_Extraction_Dis) && wordGone() && !AltarRoadBusy(),
+                  "UIAltar/page_Extraction/btn_Extraction_Dis");
     };
     // A unit of a team, or a rare one, is asked about first.
     Rule extractionAsk{"unit altar: yes to the extraction's question", {}, 1};
@@ -417,7 +438,28 @@ HeadlessScript::Script AltarRoad() {
     auto alchemyQuestion = [] { return UICommonAlchemyPopup::GetActive() ? UICommonAlchemyPopup::GetInst() : nullptr; };
     auto alchemyIdle = [&road, placeInfo, countChooser, alchemyQuestion] {
         UIAltarPopup* p = UnitAltar();
-        return p && road.placeInfoClosed && !placeInfo() && !countChooser() && !alchemyQuestion() && !AltarRoadBusy();
+        return p && road.placeInfoClosed && !placeInfo() && !countChooser() && !alchemyQuestion() && !AltarRoadBusy() &&
+               !UIGoodsInfoPopup::GetActive();
+    };
+    // On the alchemy tab, before a unit: the grey alchemy's word, then the almighty piece's info
+    // by its "?" (read and closed).
+    const auto onAlchemy = [&road, alchemyIdle] {
+        return alchemyIdle() && road.alchemyTab && UnitAltar()->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Alchemy;
+    };
+    Rule alchemyGrey{"unit altar: the grey alchemy", {}, 1};
+    alchemyGrey.target = [&road, onAlchemy, shown, wordGone] {
+        return Or(onAlchemy() && !road.alchemyGrey && !road.alchemyUnitPressed && shown(UnitAltar()->btn_Alchemy_Dis) && wordGone(),
+                  "UIAltar/page_Alchemy/btn_Alchemy_Dis");
+    };
+    Rule achieve{"unit altar: the almighty piece's info", {}, 1};
+    achieve.target = [&road, onAlchemy, wordFree] {
+        return Or(onAlchemy() && !road.achieveAsked && !road.alchemyUnitPressed && wordFree() &&
+                      (road.alchemyGrey || !UnitAltar()->btn_Alchemy_Dis || !UnitAltar()->btn_Alchemy_Dis->activeInHierarchy()),
+                  "UIAltar/page_Alchemy/btn_AchemyAchieve");
+    };
+    Rule achieveClose{"almighty piece's info: close", {}, 1};
+    achieveClose.target = [&road] {
+        return Or(road.achieveAsked && !road.achieveClosed && UIGoodsInfoPopup::GetActive() && !MessageOpen(), "UIGoodsInfoPopup/btn_Exit");
     };
     Rule alchemyTab{"unit altar: alchemy tab", {}, 1};
     alchemyTab.target = [&road, alchemyIdle] {
@@ -427,7 +469,7 @@ HeadlessScript::Script AltarRoad() {
     Rule alchemyUnit{"unit altar: a unit for alchemy", {}, 1};
     alchemyUnit.target = [&road, alchemyIdle] {
         UIAltarPopup* p = UnitAltar();
-        if (!alchemyIdle() || !road.alchemyTab || road.alchemyUnitPressed || road.alchemyDone ||
+        if (!alchemyIdle() || !road.alchemyTab || road.alchemyUnitPressed || road.alchemyDone || !road.achieveClosed ||
             p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy)
             return std::string("-");
         engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
@@ -846,6 +888,25 @@ HeadlessScript::Script AltarRoad() {
             road.toastFor = "the grey extraction";
         }
         if (rule == "unit altar: change") ++road.changeTries;
+        if (rule == "unit altar: the grey change") {
+            road.changeGrey = true;
+            road.toastFor = "the grey change";
+        }
+        if (rule == "unit altar: the grey extraction") {
+            road.extractGrey = true;
+            road.toastFor = "the grey unit extraction";
+        }
+        if (rule == "unit altar: the grey alchemy") {
+            road.alchemyGrey = true;
+            road.toastFor = "the grey alchemy";
+        }
+        if (rule == "unit altar: the almighty piece's info") road.achieveAsked = true;
+        if (rule == "almighty piece's info: close") {
+            road.achieveClosed = true;
+            const UIGoodsInfoPopup* info = UIGoodsInfoPopup::GetInst();
+            Say("altar-road: the almighty piece's info reads \"" + LabelText(info ? info->label_ItemName.get() : nullptr) + "\" \"" +
+                LabelText(info ? info->label_ItemContent.get() : nullptr) + "\"");
+        }
         if (rule == "unit altar: the change's rewards") road.changed = true;
         if (rule == "unit altar: a unit to extract") road.unitExtractionAsked = true;
         if (rule == "unit altar: placement info") road.placeInfoOpened = true;
@@ -878,8 +939,8 @@ HeadlessScript::Script AltarRoad() {
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, unitSynthTab, unitChancesNone, unitToast, unitAuto, unitAutoRead, unitRemove,
                                    unitSynthDis, unitAutoAgain, unitChances, unitChancesRead, unitChancesClose, unitSynth,
-                                   unitSynthDone, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
-                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
+                                   unitSynthDone, changeTab, holdUnit, changeGrey, pickUnit, change, changeResult, extractionTab, extractGrey, extractionUnit,
+                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    spellGrey, disTab, spellDisGrey, pickSpell, disassemble, disResult, extractTab,

@@ -20,7 +20,11 @@
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/adventure/UIMode.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
@@ -58,6 +62,16 @@ struct ArenaRoadState {
     // The fair battle's emoticon: 0 not sent, 1 the picker open, 2 a word chosen, 3 done.
     int32_t emoticonStep = 0;
     int32_t emoticonLooks = 0;
+    // Back in the colosseum after its battle: 0 the ranking tab, 1 the own row's profile, 2 its
+    // close, 3 the records tab, 4 a record's attacker's profile, 5 its close, 6 the defence deck's
+    // formation, 7 its close, 8 done.
+    int32_t after = 0;
+    // In the fair arena after its battle: 0 the history's opponent's profile, 1 its close, 2 the
+    // history closed, 3 the arena's info, 4 its close, 5 done.
+    int32_t fairLook = 0;
+    // First of all the mode panel's arena button: its hub of arenas read and closed (0 not yet,
+    // 1 open, 2 done).
+    int32_t modeHub = 0;
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -75,6 +89,50 @@ std::string DefenceRowText() {
     for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
         if (row->grid_Char && row->grid_Char->transform()->childCount() > 0 && row->label_UserName)
             return row->label_UserName->text() + ": " + std::to_string(row->grid_Char->transform()->childCount()) + " units";
+    return {};
+}
+
+// The path the player's touch takes to a shown object: its names from its screen's root down.
+std::string ArenaPathTo(const engine::GameObject* go) {
+    std::string path;
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+// The profile shown (the player's own, or another player's): its screen and the name it reads.
+std::pair<std::string, std::string> ArenaProfile() {
+    if (UIUserInfoPopup::GetActive() && UIUserInfoPopup::GetInst())
+        return {"UIUserInfoPopup", LabelText(UIUserInfoPopup::GetInst()->label_NickName.get())};
+    if (UIUserInfoShowPopup::GetActive() && UIUserInfoShowPopup::GetInst())
+        return {"UIUserInfoShowPopup", LabelText(UIUserInfoShowPopup::GetInst()->label_NickName.get())};
+    return {};
+}
+
+// The button of the colosseum's own ranking row, or of its first record, when shown.
+std::string ArenaOwnRankButton() {
+    UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+    if (!w || !w->grid_MyRank || !w->grid_MyRank->activeInHierarchy() || w->grid_MyRank->transform()->childCount() == 0) return {};
+    engine::GameObject* row = w->grid_MyRank->transform()->GetChild(0)->gameObject();
+    engine::GameObject* button = row ? engine::ui::UIDriver::Find(row, "btn_User") : nullptr;
+    return button && button->activeInHierarchy() ? ArenaPathTo(button) : std::string();
+}
+std::string ArenaRecordProfileButton() {
+    UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+    if (!w || !w->grid_Records || !w->grid_Records->activeInHierarchy()) return {};
+    for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
+        if (engine::GameObject* button = engine::ui::UIDriver::Find(row->gameObject(), "btn_UserProfile"))
+            if (button->activeInHierarchy()) return ArenaPathTo(button);
+    return {};
+}
+
+// The opponent's name button of the fair history's first row, when shown.
+std::string HistoryOpponentButton() {
+    UIFairArenaHistoryPopup* h = UIFairArenaHistoryPopup::GetActive() ? UIFairArenaHistoryPopup::GetInst() : nullptr;
+    if (!h || !h->svView) return {};
+    for (UIListItem_ArenaRecord* row : h->svView->gameObject()->GetComponentsInChildren<UIListItem_ArenaRecord>())
+        if (engine::GameObject* b = engine::ui::UIDriver::Find(row->gameObject(), "comRight/btn_User"); b && b->activeInHierarchy())
+            return ArenaPathTo(b);
     return {};
 }
 
@@ -140,7 +198,36 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
                !UIArenaRewardPopup::GetActive() && !MessageOpen();
     };
     const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
-    s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
+    // The mode panel's arena button opens the hub of arenas: its panels read, the hub closed.
+    // A locked button (before its gate) is said and left.
+    s.rules.push_back(rule("lobby: the mode panel's arena", [lobbyFree]() -> std::string {
+        ArenaRoadState& a = ArenaRoad();
+        UIMode* mode = UIMode::GetInst();
+        if (a.phase != 0 || a.modeHub != 0 || !lobbyFree() || UIArena::GetActive() || !mode || !mode->arenaButton ||
+            !mode->arenaButton->activeInHierarchy())
+            return "";
+        if (mode->arenaButton->name() == "Btn_ArenaGrade_Lock") {
+            a.modeHub = 2;
+            Say("arena-road: the mode panel's arena button is locked");
+            return "";
+        }
+        return ArenaPathTo(mode->arenaButton.get());
+    }));
+    BeforeTouch(s, "lobby: the mode panel's arena", [] { ArenaRoad().modeHub = 1; });
+    s.rules.push_back(rule("arenas: close", [] {
+        UIArena* hub = UIArena::GetActive() ? UIArena::GetInst() : nullptr;
+        return ArenaRoad().modeHub == 1 && hub && !MessageOpen() ? std::string("UIArena/btn_Exit") : std::string();
+    }));
+    BeforeTouch(s, "arenas: close", [] {
+        UIArena* hub = UIArena::GetInst();
+        const auto title = [](const engine::Ref<ArenaDungeonComponent>& c) {
+            return c && c->label_Title ? "\"" + LabelText(c->label_Title.get()) + "\"" + (c->isLock ? " (locked)" : "") : std::string("none");
+        };
+        Say("arena-road: the hub of arenas shows " + title(hub->com_RealTime) + ", " + title(hub->com_Async) + ", " + title(hub->com_Hard));
+        ArenaRoad().modeHub = 2;
+    });
+    s.rules.push_back(rule("lobby: PvP hub", at(0, [lobbyFree] { return ArenaRoad().modeHub == 2 && lobbyFree() && !UIArena::GetActive(); },
+                                                "Btn_OutDoorPVP/UnLock")));
     // The hub's guide, touched once: she says a new line.
     const auto hubIdle = [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; };
     s.rules.push_back(TouchWhen("PvP hub: its guide", [hubIdle] {
@@ -257,6 +344,8 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(rule("colosseum: challenge", at(0, [opponentsShown] { return opponentsShown() && ArenaRoad().refreshDone; },
                            "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    // The defence deck's formation is looked at, not started.
+    formation.gate = [](std::string_view) { return ArenaRoad().after != 7; };
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
@@ -280,7 +369,50 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(rule("PvP hub: colosseum after the battle", at(0, [] {
         return ArenaRoad().reopenedByHand && UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !MessageOpen();
     }, "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
-    s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
+    // Back after its battle the player looks around the colosseum before leaving: the own row of
+    // the ranking and a defence record's attacker (each profile read and closed), then the
+    // defence deck's formation, closed unchanged. What a world does not show is said in a line.
+    const auto afterIdle = [towerIdle] { return ArenaRoad().phase == 1 && towerIdle() && ArenaProfile().first.empty(); };
+    s.rules.push_back(rule("colosseum after its battle: look around", [afterIdle, tower]() -> std::string {
+        ArenaRoadState& a = ArenaRoad();
+        UIArena_Tower* w = tower();
+        const auto [profile, nick] = ArenaProfile();
+        switch (a.after) {
+            case 0: return afterIdle() && w->_curTabIndex != 1 ? "UIArena_Tower/Tab_Ranking" : "";
+            case 1: return afterIdle() && w->_curTabIndex == 1 && w->rankLoaded ? ArenaOwnRankButton() : "";
+            case 2:
+            case 5:
+                return !profile.empty() && !nick.empty() && !MessageOpen() ? profile + "/btn_Exit" : "";
+            case 3: return afterIdle() && w->_curTabIndex == 1 ? "UIArena_Tower/Tab_Records" : "";
+            case 4: return afterIdle() && w->_curTabIndex == 2 ? ArenaRecordProfileButton() : "";
+            case 6: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_DefenceFormation" : "";
+            case 7: return UIFormation::GetActive() && !MessageOpen() ? "UIFormation/btn_Close" : "";
+            default: return "";
+        }
+    }, 8));
+    BeforeTouch(s, "colosseum after its battle: look around", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (a.after == 2 || a.after == 5)
+            Say(std::string("arena-road: ") + (a.after == 2 ? "the own ranking row" : "the record's attacker") + " opens the profile of " +
+                ArenaProfile().second);
+        if (a.after == 7) Say("arena-road: the defence deck's formation opened, closed unchanged");
+        ++a.after;
+    });
+    // A ranking without the own row, or records without an attacker: said, and the road goes on.
+    s.rules.push_back(StepWhen("colosseum after its battle: nothing to open", [afterIdle, tower] {
+        ArenaRoadState& a = ArenaRoad();
+        UIArena_Tower* w = tower();
+        if (!afterIdle()) return false;
+        if (a.after == 1) return w->_curTabIndex == 1 && w->rankLoaded && ArenaOwnRankButton().empty();
+        if (a.after == 4) return w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf() && ArenaRecordProfileButton().empty();
+        return false;
+    }, [] {
+        ArenaRoadState& a = ArenaRoad();
+        Say(std::string("arena-road: the colosseum shows ") + (a.after == 1 ? "no own ranking row" : "no record with an attacker"));
+        a.after += 2;
+    }, 2));
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, [towerIdle] { return ArenaRoad().after >= 8 && towerIdle(); },
+                                                           "UIArena_Tower/btn_Exit")));
     auto report = [] {
         UIArena_Tower* w = UIArena_Tower::GetInst();
         return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
@@ -391,11 +523,44 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         ArenaRoad().historySeen = true;
         Say("arena-road: the fair arena's history shows " + HistoryRowText());
     }));
-    s.rules.push_back(rule("fair arena history: close", [] {
-        return ArenaRoad().historySeen && UIFairArenaHistoryPopup::GetActive() ? std::string("UIFairArenaHistoryPopup/btn_Exit")
-                                                                              : std::string();
+    // The history row's opponent opens that player's profile (read, closed); then, the history
+    // closed, the fair arena's own info is read and closed.
+    s.rules.push_back(rule("fair arena: look around", []() -> std::string {
+        ArenaRoadState& a = ArenaRoad();
+        if (!a.historySeen || MessageOpen()) return "";
+        const auto [profile, nick] = ArenaProfile();
+        const bool history = UIFairArenaHistoryPopup::GetActive() && profile.empty();
+        switch (a.fairLook) {
+            case 0: return history ? HistoryOpponentButton() : "";
+            case 1: return !profile.empty() && !nick.empty() ? profile + "/btn_Exit" : "";
+            case 2: return history ? "UIFairArenaHistoryPopup/btn_Exit" : "";
+            case 3: return UIFairArenaPopup::GetActive() && !UIFairArenaHistoryPopup::GetActive() && !UIOutsideInfoPopup::GetActive()
+                               ? "UIFairArenaPopup/btn_DetailInfo"
+                               : "";
+            case 4: return UIOutsideInfoPopup::GetActive() ? "UIOutsideInfoPopup/btn_Exit" : "";
+            default: return "";
+        }
+    }, 5));
+    BeforeTouch(s, "fair arena: look around", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (a.fairLook == 1) Say("arena-road: the history's opponent opens the profile of " + ArenaProfile().second);
+        if (a.fairLook == 4) Say("arena-road: the fair arena's info read and closed");
+        ++a.fairLook;
+    });
+    // A history whose row names no opponent, or an arena without its info: said, and on.
+    s.rules.push_back(StepWhen("fair arena: nothing to look at", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (!a.historySeen || MessageOpen()) return false;
+        if (a.fairLook == 0) return UIFairArenaHistoryPopup::GetActive() && ArenaProfile().first.empty() && HistoryOpponentButton().empty();
+        return false;
+    }, [] {
+        Say("arena-road: the fair history's row names no opponent to open");
+        ArenaRoad().fairLook = 2;
     }));
-    s.goal = [fairIdle] { return fairIdle() && ArenaRoad().historySeen && !UIFairArenaHistoryPopup::GetActive(); };
+    s.goal = [fairIdle] {
+        return fairIdle() && ArenaRoad().historySeen && ArenaRoad().fairLook >= 5 && !UIFairArenaHistoryPopup::GetActive() &&
+               !UIOutsideInfoPopup::GetActive();
+    };
     s.goalText = "back in the fair arena after its relayed battle's result";
     s.goalReport = report;
     return s;

@@ -31,6 +31,9 @@
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pass/UILevelPassPopup.h"
 #include "screens/pass/UISeasonPassPopup.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/MailNoticeRecords.h"
 #include "story/UICutScene.h"
@@ -58,6 +61,14 @@ struct MissionMailRoadState {
     bool levelClaimed = false;
     bool levelHighlighted = false;  // the list opens on the step of the level: the tap is what moves it
     bool oruSelected = false, oruCancelled = false;
+    // The guide book's walk: 0 a unit's card, 1 its details closed, 2-5 the filters (a grade and
+    // back, owned only and back), 6 the spell tab, 7 a spell's card, 8 its details closed, 9 the
+    // equipment tab, 10 an item's card, 11 its details closed, 12 the unit tab again, 13 close.
+    int32_t book = 0;
+    std::string bookCard;  // the name on the card last opened
+    // The rating board's walk: 0 its order list opened, 1 the newest order chosen, 2 the first
+    // post liked, 3 unliked again, 4 a post typed, 5 posted, 6 closed.
+    int32_t board = 0;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -80,9 +91,14 @@ bool MmResultUp() {
 UI7Days_RewardPopup* MmGuide() {
     return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
 }
+UICharMarkingPopup* MmBoard() {
+    return UICharMarkingPopup::GetActive() ? UICharMarkingPopup::GetInst() : nullptr;
+}
+
 UIGuideBookPopup* MmBook() {
     return UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
 }
+
 UIEvent* MmEvents() {
     return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
 }
@@ -509,24 +525,61 @@ HeadlessScript::Script MissionMailRoad() {
     // The guide book through the album reply: the unit tab, then the spell tab.
     // The guide book is the more-menu's: the menu opens, then its guide book button.
     auto bookWanted = [&r] {
-        return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+        return r.step == 7 && !MmBook() && !UIChInfoShowPopup::GetActive() && !UISpellInfoShowPopup::GetActive() &&
+               !UIItemInfoPopup_Simple::GetActive() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
                !UIORUPopup::GetActive() && InLobby();
     };
     HeadlessScript::Rule bookMore =
         TouchWhen("lobby: more, for the guide book", [bookWanted] { return bookWanted() && !LobbyMoreMenuOpen(); }, "Btn_MoreOption/UnLock");
     HeadlessScript::Rule openBook =
         TouchWhen("lobby: guide book", [bookWanted] { return bookWanted() && LobbyMoreMenuOpen(); }, "MoreMenu/Btn_GuideBook/UnLock");
-    HeadlessScript::Rule bookSpells{"guide book: the spells", {}, 1};
-    bookSpells.target = [&r] {
-        UIGuideBookPopup* p = MmBook();
-        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Unit && !p->Cells().empty()
-                   ? std::string("UIGuideBookPopup/uToggleSpell")
-                   : std::string("-");
+    // One rule walks the book: each stage touches what the player touches next.
+    const auto bookDetail = [] {
+        return UIChInfoShowPopup::GetActive() || UISpellInfoShowPopup::GetActive() || UIItemInfoPopup_Simple::GetActive();
     };
-    HeadlessScript::Rule closeBook{"guide book: close", {}, 1};
-    closeBook.target = [&r] {
+    const auto bookCell = [](UIGuideBookPopup& p) {
+        return p.Cells().empty() ? std::string("-")
+                                 : std::string("UIGuideBookPopup/sv3_GuideBook/grid_GuideBook/ListItem_Item_GuideBook_0/btn_Enter");
+    };
+    HeadlessScript::Rule bookWalk{"guide book: walk", {}, 14};
+    bookWalk.target = [&r, bookDetail, bookCell]() -> std::string {
         UIGuideBookPopup* p = MmBook();
-        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Spell
+        if (r.step != 7 || MessageOpen()) return "-";
+        using Tab = UIGuideBookPopup::GuideTabType;
+        switch (r.book) {
+            case 1: return UIChInfoShowPopup::GetActive() ? "UIChInfoShowPopup/btn_Exit" : "-";
+            case 8: return UISpellInfoShowPopup::GetActive() ? "UISpellInfoShowPopup/btn_Exit" : "-";
+            case 11: return UIItemInfoPopup_Simple::GetActive() ? "UIItemInfoPopup_Simple/btn_Exit" : "-";
+            default: break;
+        }
+        if (!p || bookDetail()) return "-";
+        switch (r.book) {
+            case 0: return p->_currentTab == Tab::Unit ? bookCell(*p) : "-";
+            case 2: return "UIGuideBookPopup/totalToggle_GuideBook/Rarity_1";
+            case 3: return "UIGuideBookPopup/totalToggle_GuideBook/Rarity_0";
+            case 4: return "UIGuideBookPopup/totalToggle_GuideBook/Have_1";
+            case 5: return "UIGuideBookPopup/totalToggle_GuideBook/Have_0";
+            case 6: return "UIGuideBookPopup/uToggleSpell";
+            case 7: return p->_currentTab == Tab::Spell ? bookCell(*p) : "-";
+            case 9: return "UIGuideBookPopup/uToggleItem";
+            case 10: return p->_currentTab == Tab::Item ? bookCell(*p) : "-";
+            case 12: return "UIGuideBookPopup/uToggleUnit";
+            default: return "-";
+        }
+    };
+    // A tab that lists nothing has no card to open: the road says so and goes on.
+    HeadlessScript::Rule bookEmpty = StepWhen("guide book: a tab lists nothing", [&r, bookDetail] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !bookDetail() && !MessageOpen() && p->Cells().empty() && (r.book == 0 || r.book == 7 || r.book == 10);
+    }, [&r] {
+        Say("mission-mail-road: the guide book's tab " + std::to_string(static_cast<int32_t>(MmBook()->_currentTab)) + " lists nothing");
+        r.book += 2;
+    });
+    HeadlessScript::Rule closeBook{"guide book: close", {}, 1};
+    closeBook.target = [&r, bookDetail] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && r.book >= 13 && p && !bookDetail() && !MessageOpen() &&
+                       p->_currentTab == UIGuideBookPopup::GuideTabType::Unit
                    ? std::string("UIGuideBookPopup/btn_Exit")
                    : std::string("-");
     };
@@ -580,9 +633,54 @@ HeadlessScript::Script MissionMailRoad() {
                    ? std::string("UIChattendanc1_Popup/btn_UnitRanking")
                    : std::string("-");
     };
+    // On the board the player reads the posts: the order list opened and the newest chosen, the
+    // first post liked and unliked again (the board as it was), then a post of its own typed and
+    // registered. A board with no post says so and goes on.
+    const auto boardIdle = [&r, ratingBoard] {
+        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen();
+    };
+    const auto firstPost = [ratingBoard]() -> UIListItem_CharMarkData* {
+        UICharMarkingPopup* p = ratingBoard();
+        return p && !p->Posts().empty() ? p->Posts().front() : nullptr;
+    };
+    const auto shownObj = [](const engine::Ref<engine::GameObject>& g) { return g && g->activeInHierarchy(); };
+    HeadlessScript::Rule boardWalk{"rating board: read the posts", {}, 4};
+    boardWalk.target = [&r, boardIdle, firstPost, shownObj]() -> std::string {
+        if (!boardIdle()) return "-";
+        UIListItem_CharMarkData* post = firstPost();
+        const std::string row = post ? "UICharMarkingPopup/uBoardScrollView/grid/" + post->gameObject()->name() + "/" : std::string();
+        switch (r.board) {
+            case 0: return "UICharMarkingPopup/uToggle";
+            case 1: return "UICharMarkingPopup/uToggle/toggleSet/Order_0";
+            case 2: return post && shownObj(post->uLikeBtnDis) && !MmBoard()->IsLoading() ? row + "uLikeBtnDis" : "-";
+            case 3: return post && shownObj(post->uLikeBtn) ? row + "uLikeBtn" : "-";
+            default: return "-";
+        }
+    };
+    HeadlessScript::Rule boardNoPost = StepWhen("rating board: no post to like", [&r, boardIdle, firstPost] {
+        return boardIdle() && r.board == 2 && !MmBoard()->IsLoading() && firstPost() == nullptr;
+    }, [&r] {
+        Say("mission-mail-road: the rating board lists no post to like");
+        r.board = 4;
+    });
+    HeadlessScript::Rule boardType = StepWhen("rating board: type a post", [&r, boardIdle, firstPost, shownObj] {
+        UIListItem_CharMarkData* post = firstPost();
+        return boardIdle() && r.board == 4 && (!post || shownObj(post->uLikeBtnDis));
+    }, [&r] {
+        UICharMarkingPopup* p = MmBoard();
+        if (p->uEvaluationBoardInput) engine::ui::UIDriver::Type(p->uEvaluationBoardInput.get(), "A steady front line");
+        r.board = 5;
+    });
+    HeadlessScript::Rule boardPost{"rating board: register the post", {}, 1};
+    boardPost.target = [&r, boardIdle, shownObj] {
+        return boardIdle() && r.board == 5 && shownObj(MmBoard()->uEvaluationBoardBtn) ? std::string("UICharMarkingPopup/btn_Post")
+                                                                                          : std::string("-");
+    };
     HeadlessScript::Rule contractBoardClose{"contract: close the rating board", {}, 1};
     contractBoardClose.target = [&r, ratingBoard] {
-        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen()
+        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen() &&
+                       (r.board >= 6 || (r.board == 5 && !(ratingBoard()->uEvaluationBoardBtn && ratingBoard()->uEvaluationBoardBtn->activeInHierarchy()))) &&
+                       !ratingBoard()->IsLoading()
                    ? std::string("UICharMarkingPopup/btn_Close")
                    : std::string("-");
     };
@@ -748,6 +846,26 @@ HeadlessScript::Script MissionMailRoad() {
                 (shown ? p->tr_Unit->transform()->GetChild(0)->gameObject()->name() : std::string("missing")));
         }
         if (rule == "contract: the unit's rating board") r.contractBoardAsked = true;
+        if (rule == "rating board: read the posts") {
+            UICharMarkingPopup* p = MmBoard();
+            const auto& posts = p->Posts();
+            const std::string likes = posts.empty() || !posts.front()->uLikeCountDis ? std::string() : LabelText(posts.front()->uLikeCountDis.get());
+            if (r.board == 1) Say("mission-mail-road: the rating board's order list opened, the newest chosen");
+            if (r.board == 2) Say("mission-mail-road: the first post liked (its count \"" + likes + "\")");
+            if (r.board == 3)
+                Say("mission-mail-road: the like shows \"" + (posts.empty() || !posts.front()->uLikeCount ? std::string() : LabelText(posts.front()->uLikeCount.get())) +
+                    "\", unliked again");
+            ++r.board;
+        }
+        if (rule == "rating board: register the post") {
+            Say("mission-mail-road: the rating board's own post registered");
+            r.board = 6;
+        }
+        // A refused like or unlike: the same touch again.
+        if (rule == "notice: ok" && r.step == 8 && MmBoard() && (r.board == 3 || r.board == 4)) {
+            Say("mission-mail-road: the " + std::string(r.board == 3 ? "like" : "unlike") + " was refused: " + ScreenTexts("UICommonPopup"));
+            --r.board;
+        }
         if (rule == "contract: close the rating board") {
             r.contractBoardSeen = true;
             UICharMarkingPopup* p = UICharMarkingPopup::GetInst();
@@ -761,6 +879,19 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "contract: close") r.step = 9;
         if (rule == "guide book: close") r.step = 8;
+        if (rule == "guide book: walk") {
+            UIGuideBookPopup* p = MmBook();
+            const auto shown = [p] { return p ? std::to_string(p->Cells().size()) : std::string("0"); };
+            if (r.book == 0 || r.book == 7 || r.book == 10) {
+                const auto& first = p ? p->Cells().front() : nullptr;
+                r.bookCard = first ? LabelText(first->label_Name.get()) : std::string();
+                Say("mission-mail-road: the guide book's tab " + std::to_string(p ? static_cast<int32_t>(p->_currentTab) : -1) +
+                    " lists " + shown() + " card(s); the first, \"" + r.bookCard + "\", opened");
+            }
+            if (r.book == 1 || r.book == 8 || r.book == 11) Say("mission-mail-road: the details of \"" + r.bookCard + "\" closed");
+            if (r.book >= 2 && r.book <= 5) Say("mission-mail-road: the guide book lists " + shown() + " card(s) before filter " + std::to_string(r.book - 1));
+            ++r.book;
+        }
         if (rule == "guide quest: collect a mission") ++r.guideClaims;
         if (rule == "guide quest: close") r.step = 7;
         if (rule == "missions: collect a daily mission" && MmMissions()) {
@@ -826,8 +957,8 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
                                    mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
-                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
-                                   contractYes, contractCancel, contractBoard, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
+                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookWalk, bookEmpty, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
+                                   contractYes, contractCancel, contractBoard, boardWalk, boardNoPost, boardType, boardPost, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.
     const auto storyRules = StoryRules(false);

@@ -259,9 +259,33 @@ HeadlessScript::Script RankingRoad() {
         UIFameHallPopup* f = FameHall();
         return f && f->battleSlotMode == 70 && f->TotalCnt == 3 && f->nColloseumSeason > 0 && RankingRoadQuiet();
     }, "UIFameHallPopup/obj_Pvp/btn_Claim"));
+    // The colosseum's season reward once taken: its grey button says why not again (its word
+    // read), then the hall's arrows are touched, which leave the shown season as it is.
+    const auto arenaFame = [] {
+        UIFameHallPopup* f = FameHall();
+        return f && f->battleSlotMode == 70 && f->TotalCnt == 3 && RankingRoadQuiet() ? f : nullptr;
+    };
+    s.rules.push_back(rule("hall of fame: the grey season reward", [arenaFame] {
+        UIFameHallPopup* f = arenaFame();
+        return f && f->btn_ClaimDis && f->btn_ClaimDis->activeInHierarchy() && ShownToastText().empty();
+    }, "UIFameHallPopup/obj_Pvp/btn_ClaimDis"));
+    s.rules.push_back(StepWhen("hall of fame: the grey season reward's word", [] {
+        return RankingDone("hall of fame: the grey season reward") && !RankingDone("hall of fame: the word read") &&
+               !ShownToastText().empty();
+    }, [] {
+        RankingSteps().insert("hall of fame: the word read");
+        Say("ranking-road: the taken season reward's grey button says \"" + ShownToastText() + "\"");
+    }));
+    const auto greyDone = [arenaFame] {
+        UIFameHallPopup* f = arenaFame();
+        return f && (RankingDone("hall of fame: the word read") || !f->btn_ClaimDis || !f->btn_ClaimDis->activeInHierarchy());
+    };
+    s.rules.push_back(rule("hall of fame: the left arrow", greyDone, "UIFameHallPopup/btn_Left"));
+    s.rules.push_back(rule("hall of fame: the right arrow", [greyDone] { return greyDone() && RankingDone("hall of fame: the left arrow"); },
+                           "UIFameHallPopup/btn_Right"));
     s.rules.push_back(rule("hall of fame: world raid night", [] {
         UIFameHallPopup* f = FameHall();
-        if (!f || f->battleSlotMode != 70 || !RankingRoadQuiet()) return false;
+        if (!f || f->battleSlotMode != 70 || !RankingRoadQuiet() || !RankingDone("hall of fame: the right arrow")) return false;
         for (const auto& e : f->RankingRewardList)
             if (e && e->ranking == 1) return e->reward == 1;
         return false;

@@ -50,7 +50,7 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     ASSERT_EQ(run.exitCode, 0) << out;
     for (const char* step : {"missions: receive all", "missions: a point box", "mail box: watch the video", "mail box: receive all",
                              "season pass: collect a level", "collections: claim an entry", "guide quest: collect a mission",
-                             "guide quest: close", "guide book: the spells", "contract: cancel", "level pass: collect a step",
+                             "guide quest: close", "guide book: walk (UIGuideBookPopup/uToggleItem)", "contract: cancel", "level pass: collect a step",
                              "sponsor codes: type the code", "sponsor codes: confirm the code (UIOruInputCodePopup/btn_Confirm)",
                              "sponsor codes: cancel",
                              // Each screen opened by the button a player touches.

@@ -15,6 +15,8 @@
 #include "diagnostics/ShellSeams.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIWidget.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
@@ -139,7 +141,9 @@ void BuildPanel(GameObject* parent, const char* name, Vector3 at, const char* ti
     go->transform()->set_localPosition(at);
     auto* c = go->AddComponent<ArenaDungeonComponent>();
     c->tex_Bg = engine::Ref<engine::ui::UITexture>(Build::Texture(go, "tex_Bg", 300, 400, 1));
-    Build::Button(go, "btn", title, owner, fn, 300, 400, 3);
+    // The whole panel is the button: its title is the panel's own label, its face a window.
+    auto* button = Build::Button(go, "btn", "", owner, fn, 300, 400, 0);
+    if (auto* face = button->GetComponent<engine::ui::UISprite>()) face->set_spriteName("popup_window");
     c->obj_FxActive = HubObj(go, "obj_FxActive", false);
     c->obj_Lock = HubObj(go, "obj_Lock", false);
     c->label_LockLevel = HubText(c->obj_Lock.get(), "label_LockLevel", {0, -60, 0});

@@ -110,6 +110,8 @@ std::string SymbolText(EUtil::SkillDeckType symbol) {
                                                 : UnitFormulas::GetSymbolText(static_cast<int32_t>(symbol));
 }
 
+constexpr int32_t kBookDepth = 620;
+
 void BuildBookCell(GameObject& root) {
     auto* c = LobbyUi::RowRoot<UIListItem_Item_GuideBook>(root);
     Build::Button(root, "btn_Enter", "", c, &UIListItem_Item_GuideBook::OnClick_Enter, 176, 236, 1);
@@ -133,7 +135,8 @@ void BuildBookCell(GameObject& root) {
 }
 
 void BuildGuideBook(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuideBookPopup>(root, 680);
+    // Under the unit and spell details its cards open (640, 650), so they stand over the book.
+    auto* p = LobbyUi::PopupRoot<UIGuideBookPopup>(root, kBookDepth);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1240, 700, 0);
     p->tex_GuideBook = Build::At(Build::Sprite(root, "tex_GuideBook", "", 60, 60, 2), {frame.title.x - 200, frame.title.y, 0});
     p->label_GuideBook = Build::Label(root, "label_GuideBook", "", 28);
@@ -209,7 +212,7 @@ void BuildGuideBook(GameObject& root) {
     rows->SetActive(true);
     p->totalToggle_JobSymbol = secondBar;
 
-    auto* sv = Build::ScrollView(root, "sv3_GuideBook", 1140, 500, engine::ui::UIScrollView::Movement::Vertical, 681);
+    auto* sv = Build::ScrollView(root, "sv3_GuideBook", 1140, 500, engine::ui::UIScrollView::Movement::Vertical, kBookDepth + 1);
     Build::At(sv, {60, frame.bodyTop.y - 370, 0});
     p->grid_Cells = Build::At(Build::Grid(sv->gameObject(), "grid_GuideBook", kBookCellWidth, kBookCellHeight, kBookCellsPerRow),
                               {-475, 250 - kBookCellHeight / 2, 0})->gameObject();

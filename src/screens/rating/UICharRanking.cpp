@@ -177,6 +177,8 @@ void BuildMarking(GameObject& root) {
     p->uToggleLabel = RatingLabel(p->uToggle.get(), "uToggleLabel", {0, 0, 0});
     GameObject* orders = Hidden(Build::At(Build::Child(p->uToggle.get(), "toggleSet")->transform(), {0, -60, 0})
                                     ->gameObject());
+    // The open list drops over the posts: its own panel above the posts' scroll view.
+    Build::Panel(*orders, kMarkingDepth + 2);
     for (int32_t i = 0; i < 2; ++i) {
         auto* b = Build::At(Build::Button(orders, "Order_" + std::to_string(i),
                                           qoLocalization::Get(i == 1 ? "Txt_Board_Best " : "Txt_Board_New"), 180, 50, 4),
@@ -191,6 +193,8 @@ void BuildMarking(GameObject& root) {
     p->uBoardScrollView->onDragFinished.push_back({p, &UICharMarkingPopup::OnDragFinish});
     p->uEvaluationBoardInput = Build::At(Build::Input(root, "uEvaluationBoardInput", 600, 56, 3), {150, -300, 0});
     p->uEvaluationBoardInput->onChange.push_back({p, &UICharMarkingPopup::OnValueChangeBoard});
+    // The field shows where the post is typed.
+    if (auto* field = p->uEvaluationBoardInput->gameObject()->GetComponent<engine::ui::UISprite>()) field->set_spriteName("popup_window");
     p->uEvaluationBoardBtn = Hidden(Build::At(Build::Button(root, "btn_Post", qoLocalization::Get("Txt_Register"), p,
                                                             &UICharMarkingPopup::OnClickEvaluationBoard, 140, 56, 3),
                                               {540, -300, 0})

@@ -137,6 +137,7 @@ function fairRecord(payload, ctx) {
     const record = {id: 8101, players: [recordSide(me, 'Me', 2, 80), recordSide(me + 1, '[b]Rival[/b]', 1, 80)],
         reason: 0, addPoint: 12, createTime: hoursFromNow(-2), winType: 1, mode: 80, ticketId: 't8101',
         version: '3', replayCategory: 'fair', replayName: `${me}-${me + 1}-fair`};
+    state.fairSides = record.players.map((p) => p.user);
     return {res: 0, data: {records: [record]}};
 }
 
@@ -223,7 +224,13 @@ function premiumRanking(payload, ctx) {
 
 // One side of a recorded battle: a guild and two units of the unit tables' real-time rows.
 function recordSide(userId, name, score, mode = 90) {
-    return {guild: {guildId: 3, guildName: 'Knights', guildmarkIcon: 1, guildmarkBackground: 1},
+    const units = [{pos: 1, unit: 1001, grade: 0, level: 12, equip: []}, {pos: 2, unit: 1002, grade: 0, level: 5, equip: []}];
+    // The side's profile as the profile request answers it: its name opens it.
+    const profile = {mode, changePrice: 300, deck: {skillSymbolId: 1000001, units, skills: []},
+        user: {userId, name, exp: 0, portrait: 1001, online: 0, loginDatetime: hoursFromNow(-1), guildName: 'Knights', guildId: 3,
+            guildmarkIcon: 1, guildmarkBackground: 1},
+        rank: {infos: [0, 0, 0, 0], winTotal: 10, winContinue: 0, winRate: 71, scoreTotal: score}};
+    return {guild: {guildId: 3, guildName: 'Knights', guildmarkIcon: 1, guildmarkBackground: 1}, profiles: [profile],
         arena: {score, win: 10, lose: 4, tier: 3, point: 1200, ranking: 5, totalWin: 30, totalLose: 12}, mode,
         user: {userId, name, point: 1200, exp: 0, level: 20, userType: 0,
             userDeck: {skillSymbolId: 1000001, units: [{pos: 1, unit: 1001, grade: 0, level: 12, equip: []},
@@ -300,6 +307,13 @@ module.exports = {
         'premiumArena:bestRecord': premiumRecords('premiumArena:bestRecord'),
         'premiumArena:reward': premiumReward,
         'premiumArena:customRecord': premiumCustom,
+    },
+    // The name of a player the arenas list to this player (a colosseum record's attacker, an
+    // offered opponent, a fair history's side), or null: the profile answers for them too.
+    knownPlayer(userId) {
+        const listed = [...(state.records || []).map((r) => r.player), ...(state.offered || []), ...(state.fairSides || [])];
+        const found = listed.find((p) => p && p.userId === userId);
+        return found ? found.name : null;
     },
     // The no-spell arena's event, when it runs.
     amendLobby(body) {

@@ -173,7 +173,10 @@ module.exports = {
             if (!isObject(payload) || !isId(payload.userId) || !Number.isInteger(payload.mode))
                 return refuse(ctx, 'lobby:getProfile', 'userId and mode (numbers) are needed');
             const friend = state.members.find((m) => m.user.userId === payload.userId);
-            const user = payload.userId === 700001 ? player(700001, 'FixturePlayer', true) : friend && friend.user;
+            // A player the colosseum lists (a record's attacker, an offered opponent) is known too.
+            const listed = friend ? null : require('./arena').knownPlayer(payload.userId);
+            const user = payload.userId === 700001 ? player(700001, 'FixturePlayer', true)
+                : friend ? friend.user : listed ? player(payload.userId, listed, false) : null;
             if (payload.userId === 700001 && portrait.saved) user.portrait = portrait.saved;
             if (!user) return refuse(ctx, 'lobby:getProfile', 'no such player', 1704);
             const stat = {stage: 1010003, unit: 0, skill: 0, symbol: 0, counts: [3, 2, 0]};
