@@ -17,6 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -486,6 +487,16 @@ HeadlessScript::Script EventRoadScript() {
     };
     rules.push_back(touch("events: the on-time event", onTimeWanted));
     rules.push_back(ScrollToRow("events: scroll to the on-time event", onTimeWanted, "UIEvent/sv_EventList", 240));
+    // The servers refused the on-time event's refresh: its slots never come (touching the event
+    // again asks nothing of a panel already chosen), so the road says so and goes on.
+    rules.push_back(rule("events: the on-time refresh refused", [] {
+        const auto& run = EventRoad();
+        return run.step == 10 && run.onTimeTouched && !run.onTimeDone && EventRoadQuiet() && !OnTimePanelShown() &&
+               SocketManager::RefusalsOf("event:onTimeRefresh") > 0;
+    }, [] {
+        Say("event-road: the on-time event's refresh was refused: its slots are not shown, passed over");
+        EventRoad().onTimeDone = true;
+    }));
     rules.push_back(rule("events: no on-time event", [hotTimeSeen] {
         return hotTimeSeen() && !EventRoad().onTimeTouched && !EventRoad().onTimeDone &&
                EventRowToggle(RunningOfPanel(kOnTimePanel)) == "-";

@@ -104,7 +104,8 @@ TEST_F(ItemTablesTest, BadCellsFailTheirTableOnly) {
     routes.InitDataTable(route);
     EXPECT_THROW(routes.InitDataTable(WithCell(route, "acquisitionRoute", 0, "targetUi", "\"shop\"")),
                  TableLoadError);
-    EXPECT_EQ(routes.AcquisitionRouteInfoDatabase()->size(), 2u);
+    // The failed load left the fixture's rows as they were.
+    EXPECT_EQ(routes.AcquisitionRouteInfoDatabase()->size(), route->GetField("acquisitionRoute")->list().size());
     EXPECT_THROW(ExtraItemDataBase::I().InitDataTable(
                      WithCell(ReadTableFixture("item"), "item", 0, "rarity", "\"1\"")),
                  TableLoadError);
