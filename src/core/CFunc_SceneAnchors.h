@@ -31,6 +31,7 @@ struct SceneAnchors {
     engine::Ref<engine::GameObject> UIHUDBattleTextList;
     engine::Ref<engine::GameObject> UIHUDBattleFirstLabel;
     engine::Ref<engine::GameObject> tUIBattle;
+    engine::Ref<engine::GameObject> BattleHud;  // the battle HUD's "UIBattle" node, as it is built
     engine::Ref<engine::GameObject> LobbyMain;
     engine::Ref<engine::GameObject> LobbyMainCh;
     engine::Ref<engine::GameObject> BattleBG;

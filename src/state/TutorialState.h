@@ -19,6 +19,12 @@ struct RunningTutorial {
     static inline EUtil::TutorialType type = EUtil::TutorialType::ECT;
     static bool IsTutorial() { return static_cast<bool>(group); }
     static bool IsTutorial_Type(EUtil::TutorialType t) { return IsTutorial() && type == t; }
+    // The overlay and its touch blocker, recorded by the overlay's builder: a running tutorial is
+    // free while its overlay is up with the blocker off, and locks the battle's input otherwise.
+    static inline engine::Ref<engine::GameObject> overlay, blocker;
+    static bool OverlayFree() { return overlay && overlay->activeSelf() && (!blocker || !blocker->activeSelf()); }
+    static bool IsFreeTutorial() { return IsTutorial() && OverlayFree(); }
+    static bool IsLockTutorial() { return IsTutorial() && !IsFreeTutorial(); }
 };
 
 // The tutorial battle presets that steps write and the battle reads.

@@ -34,7 +34,7 @@ int32_t ForOwnUnitIcons(Fn&& fn) {
     int32_t n = 0;
     for (auto& [id, model] : models->Units)
         if (model && model->MyTeamC())
-            if (::UI_Icon_Char* icon = model->battleChInfo()) {
+            if (::UI_Icon_Char* icon = UI_Icon_Char::Of(model)) {
                 fn(*icon);
                 ++n;
             }

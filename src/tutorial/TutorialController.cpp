@@ -94,11 +94,7 @@ bool TutorialController::IsTutorial_Type(EUtil::TutorialType type) {
     return IsTutorial() && Existing()->CurrentTutorialGroup->TutorialType == type;
 }
 
-bool TutorialController::IsFreeTutorial() {
-    if (!IsTutorial() || !UITutorial::GetActive()) return false;
-    const UITutorial* ui = UITutorial::GetInst();
-    return !ui->BGCollider || !ui->BGCollider->activeSelf();
-}
+bool TutorialController::IsFreeTutorial() { return IsTutorial() && RunningTutorial::OverlayFree(); }
 
 bool TutorialController::IsActTutorial() {
     if (!IsTutorial()) return false;

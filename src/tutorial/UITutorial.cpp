@@ -33,6 +33,8 @@ void BuildTutorialOverlay(GameObject& root) {
     auto* blocker = Build::Widget(root, "BGCollider", 1280, 720, 0);
     Build::Collider(blocker);
     ui->BGCollider = engine::Ref<GameObject>(blocker->gameObject());
+    RunningTutorial::overlay = engine::Ref<GameObject>(&root);
+    RunningTutorial::blocker = ui->BGCollider;
     // The click window, placed by the steps over their target.
     auto* window = Build::Button(root, "ClickPos", "", ui, &UITutorial::OnClick_Window, 120, 120, 2);
     // Off the screen until a step lays it over its target, where the steps also put it back.

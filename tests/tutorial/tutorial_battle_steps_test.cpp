@@ -10,6 +10,7 @@
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UIBattleActing.h"
+#include "battle/board/BoardModels.h"
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "battle/rules/BattleUnitInfo.h"
@@ -241,7 +242,7 @@ TEST_F(TutorialBattleStepsTest, TheBattlePanelsFollowTheTutorialsFlagsWhileItRun
     CFuncTutorial::battleChSkill = false;
     CFuncTutorial::zoomSpReduce = true;
     auto flags = [] {
-        const auto f = BattleClient::UIBattleOption::ShownChInfoFlags();
+        const auto f = BattleClient::Board::Model_Unit::ShownChInfoFlags();
         return std::pair{f.job, f.condition};
     };
     EXPECT_EQ(flags(), std::pair(true, true)) << "no tutorial: the stored flags";

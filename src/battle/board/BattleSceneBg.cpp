@@ -8,7 +8,6 @@
 #include "ui/figure/UnitFigure.h"
 
 #include "battle/board/BoardModels.h"
-#include "battle/hud/UI_Battle.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -159,12 +158,6 @@ void BattleSceneBg::SetScuffleBlock(bool scuffleTest) {
         if (go) go->SetActive(false);
 }
 
-int32_t BattleSceneBg::PhaseEffectAt(int32_t phaseBefore, int32_t phaseNow, int32_t phaseNext) {
-    if (phaseNow == 1 && phaseNext == 2) return 1;
-    if (phaseNow == 2 && phaseBefore == 1) return 0;
-    return -1;
-}
-
 bool BattleSceneBg::PhaseWarningShown() const {
     for (const engine::GameObject* go : Phase2_EffectBlock)
         if (go && go->activeInHierarchy()) return true;
@@ -264,7 +257,8 @@ void ShowIf(engine::GameObject* go, bool on) {
 
 void ShowBattleViews(bool on) {
     ShowIf(CFunc::Scene.BattleBG.get(), on);
-    if (UI_Battle* hud = UI_Battle::GetInst()) hud->gameObject()->SetActive(on);
+    // The HUD only while it is up: a HUD not shown yet stays for its own start to show.
+    if (engine::GameObject* hud = CFunc::Scene.BattleHud.get(); hud && hud->activeInHierarchy()) hud->SetActive(on);
     ShowIf(CFunc::Scene.UIHUDBattle.get(), on);
     ShowIf(CFunc::Scene.FxPoint_Center.get(), on);
 }

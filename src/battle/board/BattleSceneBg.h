@@ -97,9 +97,6 @@ public:
     // The magnetic-field warning on (the last half-turn before phase 2) or off. Nothing in the
     // tutorial, in story stages below the configured AI id ("STAGE_NOT_APPLY_MAGNETIC_FIELD"),
     // in the scuffle test or without both block lists.
-    // The turn change's call of SetPhaseEffect: on in the last half-turn of phase 1 (the next one
-    // starts phase 2), off in the first half-turn of phase 2; none otherwise (-1).
-    static int32_t PhaseEffectAt(int32_t phaseBefore, int32_t phaseNow, int32_t phaseNext);
     // The warning's blocks show (SetPhaseEffect on): the board draws the field's blocks warned.
     bool PhaseWarningShown() const;
     void SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* start, float stageNotApplyMagneticField,

@@ -15,7 +15,7 @@
 #include "battle/rules/SkillModels.h"
 #include "battle/rules/SkillTargeting.h"
 #include "diagnostics/Debug.h"
-#include "tutorial/TutorialController.h"
+#include "state/TutorialState.h"
 #include "ui/framework/UI.h"
 
 namespace BattleClient::Board {
@@ -423,7 +423,7 @@ void BattleUIController::OnDownUnit(Model_Unit* model) {
         if (afterMoveWaitBlock != 0 || Blocks.ContainsKey(BlockOfC(model->originID))) return;
         client_.Presenter().Hud("UIBattleCardSkill.SelectIndex", "-1");
         ResetBattleUI(true, true, true, false);
-    } else if (_uiInputState != UiInputState::InputWait || Tutorial::TutorialController::IsLockTutorial()) {
+    } else if (_uiInputState != UiInputState::InputWait || Tutorial::RunningTutorial::IsLockTutorial()) {
         return;
     }
     client_.Presenter().Hud("UIUnit_Info.SetActive", std::to_string(model->originID));
@@ -856,7 +856,7 @@ void BattleUIController::OnDownSkillCard(CardSkillInfo* card, bool isMySkill) {
     } else if (_uiInputState == UiInputState::InputWait) {
         ResetBattleUI(true, IsActiveUI(), true, true);
         // A tutorial that holds the input shows its own guidance, not the card's details.
-        if (!Tutorial::TutorialController::IsLockTutorial()) client_.Presenter().Hud("UISkill_Info.SetActive", info);
+        if (!Tutorial::RunningTutorial::IsLockTutorial()) client_.Presenter().Hud("UISkill_Info.SetActive", info);
         client_.TestShowBestSkillCommand(*card);  // nothing unless the test switch is on
     }
 }

@@ -10,9 +10,7 @@
 #include "ui/figure/UnitFigure.h"
 #include "ui/figure/UnitModelAssets.h"
 #include "core/TovGameOption.h"
-#include "battle/hud/Item_RestMark.h"
-#include "battle/hud/UI_Icon_Char.h"
-#include "battle/hud/UIBattleOption.h"
+#include "battle/board/UnitHeadIcon.h"
 #include "battle/hud/UIBattleUnitArrow.h"
 #include "engine/LookRotation.h"
 #include "state/TutorialState.h"
@@ -750,9 +748,9 @@ UIBattleUnitArrow* Model_Unit::uiBattleUnitArrow() const {
     return go ? go->GetComponent<UIBattleUnitArrow>() : nullptr;
 }
 
-UI_Icon_Char* Model_Unit::battleChInfo() const {
+UnitHeadIcon* Model_Unit::headIcon() const {
     engine::GameObject* go = iconObject.get();
-    return go ? go->GetComponent<UI_Icon_Char>() : nullptr;
+    return go ? go->GetComponent<UnitHeadIcon>() : nullptr;
 }
 
 void Model_Unit::AddUITag() {
@@ -760,7 +758,7 @@ void Model_Unit::AddUITag() {
     if (!ui) return;
     engine::GameObject* icon = ui->AddUITag(UnitCanvasPath, [this](engine::GameObject* made) {
         iconObject = engine::Ref<engine::GameObject>(made);
-        UI_Icon_Char* c = battleChInfo();
+        UnitHeadIcon* c = headIcon();
         if (!c) return;
         // The icon is drawn (and placed) by the camera of the tag node's layer, the HUD's.
         if (engine::Transform* parent = made->transform()->parent())
@@ -790,14 +788,14 @@ void Model_Unit::UpdateStateLabelCurrent() {
 }
 
 void Model_Unit::UpdateHP(int64_t hp, bool deathCheck, bool init) {
-    if (UI_Icon_Char* icon = battleChInfo()) icon->UpdateHP(hp, true, init);
+    if (UnitHeadIcon* icon = headIcon()) icon->UpdateHP(hp, true, init);
     if (deathCheck && hp < 1 && gameObject()->activeInHierarchy() && !IsDestroy) DeathCheck(hp, 0.5f);
 }
 
 void Model_Unit::UpdateAP(int32_t ap, bool init) {
-    UI_Icon_Char* icon = battleChInfo();
+    UnitHeadIcon* icon = headIcon();
     if (!icon) return;
-    const int32_t before = icon->AP;
+    const int32_t before = icon->ShownAP();
     if (ap < 0) ap = 0;
     icon->UpdateAP(ap, false, init);
     if (ap <= before || !IsLiveClient(client)) return;
@@ -814,7 +812,7 @@ void Model_Unit::UpdateAP(int32_t ap, bool init) {
 }
 
 void Model_Unit::UpdateUnitSkillRestNumber(int32_t rest) {
-    UI_Icon_Char* icon = battleChInfo();
+    UnitHeadIcon* icon = headIcon();
     BattleUnitInfo* u = CurrentInfoC();
     if (!icon || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
     const auto& skill = u->CurrentInfo->UnitSkill->Skill;
@@ -830,34 +828,38 @@ void Model_Unit::SetUnitSkillActive(bool active) {
 }
 
 void Model_Unit::SetUnitSkillMarkActive(bool active) {
-    UI_Icon_Char* icon = battleChInfo();
-    if (!icon || !icon->ItemRestMark) return;
+    UnitHeadIcon* icon = headIcon();
+    if (!icon) return;
     if (active) {
-        icon->ItemRestMark->SkillReadyOn();
         // A unit-skill tutorial points at the unit whose skill became ready.
-        if (icon->obj_TutoCharSkillEffect && Tutorial::RunningTutorial::IsTutorial_Type(EUtil::TutorialType::UNIT_SKILL))
-            icon->obj_TutoCharSkillEffect->SetActive(true);
+        icon->SkillReadyOn(Tutorial::RunningTutorial::IsTutorial_Type(EUtil::TutorialType::UNIT_SKILL));
         return;
     }
     BattleUnitInfo* u = CurrentInfo();
     const auto* skill = u && u->CurrentInfo && u->CurrentInfo->UnitSkill ? u->CurrentInfo->UnitSkill->Skill.get() : nullptr;
-    icon->ItemRestMark->SkillReadyOff(skill ? static_cast<int32_t>(skill->ActionTypeComponent()) : 0);
+    icon->SkillReadyOff(skill ? static_cast<int32_t>(skill->ActionTypeComponent()) : 0);
+}
+
+Model_Unit::ChInfoFlags Model_Unit::ShownChInfoFlags() {
+    // A tutorial battle shows what its script set, whatever the player stored.
+    if (Tutorial::RunningTutorial::IsTutorial()) return {Tutorial::CFuncTutorial::battleChJobMark, Tutorial::CFuncTutorial::battleChSkill};
+    return {CFunc::GetLocalMemoryBool("ShowJobToggle", false), CFunc::GetLocalMemoryBool("ShowConditionToggle", true)};
 }
 
 void Model_Unit::SetActiveBattleChInfoComponent() {
-    const UIBattleOption::ChInfoFlags shown = UIBattleOption::ShownChInfoFlags();
+    const ChInfoFlags shown = ShownChInfoFlags();
     SetActiveBattleChInfoComponent(shown.job, shown.condition);
 }
 
 void Model_Unit::SetActiveBattleChInfoComponent(bool job, bool rest) {
     jobIconActive = job;
     restMarkActive = rest;
-    if (UI_Icon_Char* icon = battleChInfo()) icon->SetActiveComponent(job, rest);
+    if (UnitHeadIcon* icon = headIcon()) icon->SetActiveComponent(job, rest);
 }
 
 void Model_Unit::UnitSayDisable() {
     balloonShown = false;
-    if (UI_Icon_Char* icon = battleChInfo()) icon->UnitSayDisable();
+    if (UnitHeadIcon* icon = headIcon()) icon->UnitSayDisable();
 }
 
 float Model_Unit::Animate(std::string_view key, bool queueIdle) {
@@ -942,7 +944,7 @@ void Model_Unit::MoveC(Model_Block* block, bool updatePos, ChangeReason reason) 
 
 void Model_Unit::SetUnitChange(const BattleUnitInfo& info, ChangeReason reason) {
     if (IsDestroy || !info.CurrentInfo) return;
-    if (UI_Icon_Char* icon = battleChInfo()) {
+    if (UnitHeadIcon* icon = headIcon()) {
         UpdateAP(info.CurrentInfo->Stat().AP(), false);
         icon->UpdateHP(info.CurrentInfo->Stat().HP(), true, false);
         if (info.CurrentInfo->UnitSkill) UpdateUnitSkillRestNumber(info.CurrentInfo->UnitSkill->LeftCount());
@@ -1016,7 +1018,7 @@ std::optional<int32_t> Model_Unit::GetAttachAbState(const UnitAbStateInfo& state
 void Model_Unit::UpdateBattleChInfoIcon(const UnitAbStateInfo& state) {
     const int32_t option = static_cast<int32_t>(state.Row().AddOption());
     if (!IsOption(option, Option::DefensePositionOfCount) && !IsOption(option, Option::Shield)) return;
-    if (UI_Icon_Char* icon = battleChInfo()) icon->UpdateAbStateCount(state.OriginID, state.ShieldCount);
+    if (UnitHeadIcon* icon = headIcon()) icon->UpdateAbStateCount(state.OriginID, state.ShieldCount);
 }
 
 std::vector<engine::Ref<engine::GameObject>> Model_Unit::AttachAbStateObject(const UnitAbStateInfo& state,
@@ -1024,7 +1026,7 @@ std::vector<engine::Ref<engine::GameObject>> Model_Unit::AttachAbStateObject(con
                                                                             std::string_view actionName) {
     std::vector<engine::Ref<engine::GameObject>> objects;
     if (!iconName.empty()) {
-        UI_Icon_Char* icon = battleChInfo();
+        UnitHeadIcon* icon = headIcon();
         objects.emplace_back(icon ? icon->AddAbState(state.OriginID, iconName, state.ShieldCount, state.Row().AddOption())
                                   : nullptr);
     }
@@ -1056,7 +1058,7 @@ void Model_Unit::RemoveAbState(int32_t id) {
         for (auto& obj : it->second) DestroyAbEffect(obj.get());
         abStateObjects.erase(it);
     }
-    if (UI_Icon_Char* icon = battleChInfo()) icon->RemoveAbState(id);
+    if (UnitHeadIcon* icon = headIcon()) icon->RemoveAbState(id);
     abStates.erase(id);
 }
 
@@ -1241,7 +1243,7 @@ void Model_Unit::Dialogue(std::string_view line, float seconds) {
     balloonText = std::string(text);
     balloonShown = true;
     balloonTime = seconds > 0 ? (length > 0 ? length : seconds) : UnitSayTime;
-    if (UI_Icon_Char* icon = battleChInfo()) {
+    if (UnitHeadIcon* icon = headIcon()) {
         BattleUnitInfo* u = CurrentInfoC();
         icon->UnitSay(balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, balloonTime);
     }
@@ -1553,7 +1555,7 @@ void BattleUIComponentController::SetUnitAttackArrowMove(TeamIndex currentTeam) 
         BattleUnitInfo* u = client_.GetUnitInfoC(id);
         const bool current = u && u->CurrentInfo && u->CurrentInfo->TeamIndex == currentTeam;
         if (UIBattleUnitArrow* arrows = m->uiBattleUnitArrow()) arrows->SetAttackArrowMove(current);
-        ::UI_Icon_Char* icon = m->battleChInfo();
+        UnitHeadIcon* icon = m->headIcon();
         if (!icon) continue;
         icon->UnitSayDisable();
         icon->SetAttackArrowMove(current);
@@ -1563,7 +1565,7 @@ void BattleUIComponentController::SetUnitAttackArrowMove(TeamIndex currentTeam) 
 void BattleUIComponentController::SetUnitCamera(bool isZDefault) {
     for (auto& [id, m] : Units)
         if (!m->IsDestroy)
-            if (::UI_Icon_Char* icon = m->battleChInfo()) icon->SetCamera(isZDefault);
+            if (UnitHeadIcon* icon = m->headIcon()) icon->SetCamera(isZDefault);
 }
 
 void BattleUIComponentController::TurnUnitsToTeams() {

@@ -25,7 +25,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
-class UI_Icon_Char;
+class UnitHeadIcon;
 class UIBattleUnitArrow;
 
 namespace Figure {
@@ -195,6 +195,12 @@ class Model_Unit : public engine::Behaviour {
 public:
     // The time a bubble stays without a voice.
     static constexpr float UnitSayTime = 1.5f;
+    // The job icon and rest mark flags the units' icons show: the stored ones, or a tutorial's.
+    struct ChInfoFlags {
+        bool job = false;
+        bool condition = true;
+    };
+    static ChInfoFlags ShownChInfoFlags();
     int32_t originID = 0;
     GameLogic_Client* client = nullptr;
     BattleUIComponentController* registry = nullptr;
@@ -219,7 +225,7 @@ public:
     engine::BoxCollider* touchCollider = nullptr;
     // The floating icon (made under the UI root's unit tag node); null without a UI root or
     // once the icon is gone.
-    ::UI_Icon_Char* battleChInfo() const;
+    UnitHeadIcon* headIcon() const;
     engine::Ref<engine::GameObject> iconObject;
     // The icon's figures: the start stats (init) or the animated state's current ones.
     void UpdateStateLabel();

@@ -11,9 +11,9 @@
 #include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
-#include "battle/hud/UIBattleOption.h"
+#include "battle/board/TurnCounter.h"
 #include "battle/hud/UIBattleUnitArrow.h"
-#include "battle/hud/UI_Icon_Char.h"
+#include "battle/board/UnitHeadIcon.h"
 #include "data/ResourceLoader.h"
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
@@ -370,7 +370,7 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
         case GimmickConversationBlocking::DefaultWait: say = wait = Board::Model_Unit::UnitSayTime; break;
     }
     m->balloonTime = say;
-    if (UI_Icon_Char* icon = m->battleChInfo()) {
+    if (UnitHeadIcon* icon = m->headIcon()) {
         GameLogic_Client* client = Client();
         BattleUnitInfo* u = client ? client->GetUnitInfoC(originID) : nullptr;
         icon->UnitSay(m->balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, m->balloonTime);
@@ -850,7 +850,7 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         if (GameLogic_Client* client = Client(); client && client->BattleInfoClient) {
             const BattleCommon::BattleInfo& info = *client->BattleInfoClient;
             const int32_t phase = info.CurrentPhase();
-            const std::string counter = UIBattleOption::TurnCounterText(
+            const std::string counter = TurnCounterText(
                 phase, info.GetCurrentPhaseTurn(), info.GetPhaseMaxTurn(1), info.GetPhaseMaxTurn(2),
                 info.GetPhaseMaxTurn(phase), client->Rule.EndPhaseRule() == 1, nullptr);
             const bool my = detail == "mine" || detail == "true";

@@ -13,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
-#include "battle/hud/UI_Battle.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UnitModels.h"
 #include "engine/Time.h"
@@ -93,8 +92,7 @@ UICutScene_Storymode* UICutScene_Storymode::Inst(engine::Transform* parent) {
     engine::GameObject* battleUi = shown(CFunc::Scene.tUIBattle.get());
     if (!battleUi) battleUi = shown(engine::GameObject::Find("UI_Battle_Camera"));
     // Without it, in the battle HUD, on the UI root, or under the given parent.
-    if (!battleUi)
-        if (BattleClient::UI_Battle* hud = BattleClient::UI_Battle::GetInst()) battleUi = shown(hud->gameObject());
+    if (!battleUi) battleUi = shown(CFunc::Scene.BattleHud.get());
     UI* root = UI::Inst();
     engine::Transform* at = battleUi ? battleUi->transform() : root ? root->transform() : parent;
     engine::GameObject* go = engine::GameObject::Create("UICutScene_Storymode", at);

@@ -1,8 +1,6 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/TestMode.h"
 
-#include "battle/board/BattleSceneBg.h"
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -343,8 +341,14 @@ void GameLogic_Client::ChangeBattleInfoTurn(const ChangeGameData* delta, bool pl
     const int32_t phaseNow = BattleInfoClient->CurrentPhase();
     if (phaseNow != phaseBefore) Presenter().Hud("SetPhaseEffect", std::to_string(phaseNow));
     // The map's magnetic-field warning: on the half-turn before phase 2, off as it starts.
-    const int32_t warning = Board::BattleSceneBg::PhaseEffectAt(phaseBefore, phaseNow, BattleInfoClient->NextPhase());
+    const int32_t warning = PhaseEffectAt(phaseBefore, phaseNow, BattleInfoClient->NextPhase());
     if (warning >= 0) Presenter().Hud("BattleSceneBg.SetPhaseEffect", warning == 1 ? "true" : "false");
+}
+
+int32_t GameLogic_Client::PhaseEffectAt(int32_t phaseBefore, int32_t phaseNow, int32_t phaseNext) {
+    if (phaseNow == 1 && phaseNext == 2) return 1;
+    if (phaseNow == 2 && phaseBefore == 1) return 0;
+    return -1;
 }
 
 void GameLogic_Client::SetStart() {

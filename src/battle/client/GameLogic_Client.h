@@ -45,6 +45,10 @@ public:
     explicit GameLogic_Client(GameLogic_Total& total);
     ~GameLogic_Client() override;
 
+    // The turn change's call of the map's SetPhaseEffect: on in the last half-turn of phase 1 (the
+    // next one starts phase 2), off in the first half-turn of phase 2; none otherwise (-1).
+    static int32_t PhaseEffectAt(int32_t phaseBefore, int32_t phaseNow, int32_t phaseNext);
+
     // ---- the two copies ----
     std::unique_ptr<BattleCommon::BattleInfo> BattleInfoDirect;
     std::unique_ptr<BattleCommon::BattleInfo> BattleInfoClient;

@@ -10,6 +10,7 @@
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/board/BoardModels.h"
 #include "battle/board/BoardPresenter.h"
+#include "battle/board/TurnCounter.h"
 #include "battle/hud/HudEmoticons.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/HudOptions.h"
@@ -92,10 +93,6 @@ GameObject* Node(GameObject* parent, const char* name, bool shown = true) {
     GameObject* go = Build::Child(parent, name);
     go->SetActive(shown);
     return go;
-}
-
-std::string TurnText(int32_t count, int32_t limit) {
-    return std::to_string(count) + "/" + std::to_string(limit);
 }
 
 }  // namespace
@@ -308,14 +305,8 @@ void UIBattleOption::Initialize() {
     }
 }
 
-UIBattleOption::ChInfoFlags UIBattleOption::ShownChInfoFlags() {
-    // A tutorial battle shows what its script set, whatever the player stored.
-    if (Tutorial::RunningTutorial::IsTutorial()) return {Tutorial::CFuncTutorial::battleChJobMark, Tutorial::CFuncTutorial::battleChSkill};
-    return {CFunc::GetLocalMemoryBool("ShowJobToggle", false), CFunc::GetLocalMemoryBool("ShowConditionToggle", true)};
-}
-
 void UIBattleOption::SetShowToggle() {
-    const auto [job, condition] = ShownChInfoFlags();
+    const auto [job, condition] = Board::Model_Unit::ShownChInfoFlags();
     const bool slide = CFunc::GetLocalMemoryBool("ShowSlideToggle", true);
     auto set = [](const Ref<engine::ui::UIToggle>& t, bool on) {
         if (auto* toggle = t.get()) toggle->Set(on, false);
@@ -801,18 +792,6 @@ void UIBattleOption::RefreshPVEInfo(std::string_view detail, int32_t phase) {
         Restart(PVECondition_Point);
         checkRefreshBeforePhase = phase;
     }
-}
-
-std::string UIBattleOption::TurnCounterText(int32_t phase, int32_t phaseTurn, int32_t n1, int32_t n2,
-                                            int32_t nPhase, bool endsAfterPhase1, bool* emphasis) {
-    const int32_t total = endsAfterPhase1 ? n1 : n1 + n2;
-    if (emphasis) *emphasis = false;
-    if (phase == 1) return TurnText(phaseTurn, total);
-    if (phase == 2) {
-        if (emphasis) *emphasis = n1 + phaseTurn == total;
-        return TurnText(n1 + phaseTurn, total);
-    }
-    return TurnText(phaseTurn, nPhase);
 }
 
 void UIBattleOption::SetNetworkInfo(int64_t pingMs) {

@@ -117,12 +117,6 @@ public:
 
     void Initialize();
     void SetShowToggle();
-    // The job icon and rest mark flags the units show: the stored ones, or a tutorial's.
-    struct ChInfoFlags {
-        bool job = false;
-        bool condition = true;
-    };
-    static ChInfoFlags ShownChInfoFlags();
     void OptionToggle_OnChange();
     // The toggle panel draws over the bar's other panels (depth 2001).
     void OnClickOptionToggle();
@@ -192,11 +186,6 @@ public:
     void MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t curPhase, bool isFirstTurn);
     void ChangePhase(int32_t phase);
     void RefreshPVEInfo(std::string_view detail, int32_t phase);
-    // The counter "{count}/{limit}" for a half-turn of a phase: n1 and n2 the half-turns of
-    // phases 1 and 2, nPhase those of the current phase (sudden death); emphasis is set at the
-    // last half-turn of phase 2.
-    static std::string TurnCounterText(int32_t phase, int32_t phaseTurn, int32_t n1, int32_t n2, int32_t nPhase,
-                                       bool endsAfterPhase1, bool* emphasis);
     // The icon for a ping (ms); empty leaves the icon as it is.
     static std::string NetworkIconFor(int64_t pingMs);
     // The speed button's caption for the engine time scale in force: 3 reads "x3", 1.5 "x1.5".

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "battle/client/GameLogic_Total.h"
-#include "battle/realtime/frame/FreeBattleScene.h"
-#include "battle/realtime/frame/CFunc_FreeBattle.h"
+#include "battle/hud/RealTimePause.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
@@ -36,9 +35,9 @@ namespace {
 constexpr int32_t kStarSlots = 3;
 
 // The running real-time battle, when the pause is over one (it has no turn client).
-FreeBattle::FreeBattleManager* PausedFreeBattle() {
+RealTimePause* PausedFreeBattle() {
     if (GameLogic_Total::CurrentClient()) return nullptr;
-    return CFunc::GetFMgr();
+    return RealTimePause::Running();
 }
 
 SocketManager* Socket() {
@@ -130,24 +129,24 @@ void UIBattlePause::SetActive(bool active) {
 // (continue, surrender, leave, the server's end or the HUD going away).
 void UIBattlePause::OnPanelEnable() {
     if (UI* ui = UI::Inst()) ui->SetCameraDepth();
-    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) rt->SetPause(true);
+    if (RealTimePause* rt = PausedFreeBattle()) rt->SetPause(true);
 }
 
 void UIBattlePause::OnPanelDisable() {
     if (UI* ui = UI::Inst()) ui->ResetCameraDepth();
-    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle(); rt && rt->ScreenPaused()) rt->SetPause(false);
+    if (RealTimePause* rt = PausedFreeBattle(); rt && rt->ScreenPaused()) rt->SetPause(false);
 }
 
 void UIBattlePause::Initialize() {
     CFunc::VolumeSet(0.2f);
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     Show(Btn_BreakChampionsGame, false);
-    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) {
+    if (RealTimePause* rt = PausedFreeBattle()) {
         // It can be given up until its end is sent and answered; after that the panel offers the
         // way out.
         Show(obj_WinCondition, false);
         autoIndex = -1;
-        const bool canGiveUp = EndReplyPending() || !rt->FCharMgr.IsSendGameEnd();
+        const bool canGiveUp = EndReplyPending() || !rt->EndSent();
         Show(Btn_GiveUp, canGiveUp);
         Show(Btn_Quit, !canGiveUp);
         Show(Btn_ReplayQuit, false);
@@ -247,10 +246,10 @@ void UIBattlePause::GiveUp_OnClick() {
 }
 
 void UIBattlePause::OnGiveUpSendMsg() {
-    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) {
+    if (RealTimePause* rt = PausedFreeBattle()) {
         // The battle runs on to send its end: a given-up battle is lost.
         rt->SetPause(false);
-        rt->FCharMgr.GameAbort();
+        rt->GiveUp();
         SetActive(false);
         return;
     }
@@ -285,7 +284,7 @@ void UIBattlePause::Quit_OnClick() {
         if (!total->IsServerPvP() && total->Client() && total->Client()->IsGameEnd() && socket &&
             socket->IsLastBattleEnd())
             socket->SendGetLastBattleEnd();
-    } else if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle(); rt && rt->FCharMgr.IsSendGameEnd()) {
+    } else if (RealTimePause* rt = PausedFreeBattle(); rt && rt->EndSent()) {
         // A real-time battle whose end was sent: ask again for an end still unanswered, else
         // the lobby step takes the player back.
         if (socket && socket->IsLastBattleEnd())

@@ -13,7 +13,7 @@
 #include "battle/hud/UI_Icon_Char.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
-#include "tutorial/TutorialController.h"
+#include "state/TutorialState.h"
 #include "ui/framework/UICommonPopup.h"
 
 using engine::GameObject;
@@ -38,7 +38,7 @@ bool BoardPanelOpen() {
 engine::Transform* UnitInfoNode(int32_t originID) {
     BoardPresenter* board = originID != 0 ? BoardPresenter::Current() : nullptr;
     const Board::Model_Unit* unit = board ? board->GetUnitModel(originID) : nullptr;
-    const UI_Icon_Char* icon = unit ? unit->battleChInfo() : nullptr;
+    const UI_Icon_Char* icon = unit ? UI_Icon_Char::Of(unit) : nullptr;
     return icon ? icon->transform() : nullptr;
 }
 }  // namespace
@@ -73,7 +73,7 @@ bool UIGuide::IsGuideOff() const {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return true;
     // Only a free tutorial step lets the guide run.
-    if (Tutorial::TutorialController::IsLockTutorial()) return true;
+    if (Tutorial::RunningTutorial::IsLockTutorial()) return true;
     if (client->ActionController().IsCurrentCommand()) return true;
     BoardPresenter* board = BoardPresenter::Current();
     const Board::BattleUIController* input = board ? board->Input() : nullptr;

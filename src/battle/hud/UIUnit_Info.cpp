@@ -8,7 +8,6 @@
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIBlock_Info.h"
-#include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UI_Icon_Char.h"
@@ -160,8 +159,9 @@ void UIUnit_Info::SetPositionMayhem() {
         return;
     }
     const float x = cam->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0}).x;
-    FreeBattle::UIMayhemSides_RT* sides = FreeBattle::UIMayhemSides_RT::Live();
-    engine::ui::UIToggle* anchor = sides ? (x < 0 ? sides->toggle_MayhemMy.get() : sides->toggle_MayhemEnemy.get()) : nullptr;
+    const engine::GameObject* sides = mayhemSides.get();
+    const bool shown = sides && sides->activeInHierarchy();
+    engine::GameObject* anchor = shown ? (x < 0 ? mayhemMyAnchor.get() : mayhemEnemyAnchor.get()) : nullptr;
     if (anchor) transform()->set_position(anchor->transform()->position());
     const engine::Vector3 p = transform()->localPosition();
     transform()->set_localPosition({p.x + (x < 0 ? 450.0f : -475.0f), 0, 0});
@@ -314,7 +314,7 @@ void UIUnit_Info::SetPosition(const BattleCommon::BattleUnitInfo* unit) {
     BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
     const BattleClient::Board::Model_Unit* model =
         board && board->Registry() ? board->Registry()->GetUnit(unit->OriginID) : nullptr;
-    if (const UI_Icon_Char* icon = model ? model->battleChInfo() : nullptr)
+    if (const UI_Icon_Char* icon = model ? UI_Icon_Char::Of(model) : nullptr)
         transform()->set_position(icon->transform()->position());
     BattleClient::GameLogic_Client* c = Client();
     const int32_t w = c && c->BattleInfoDirect ? c->BattleInfoDirect->MapData.BlockCountX : 5;

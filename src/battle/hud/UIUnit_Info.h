@@ -104,6 +104,9 @@ public:
     // Beside the side list the touch is on: right of the own side's, left of the enemy's; at the
     // centre while the block panel is open.
     void SetPositionMayhem();
+    // The mayhem arena's side lists, beside which the panel stands (recorded as they are built):
+    // their root and each side's toggle.
+    static inline engine::Ref<engine::GameObject> mayhemSides, mayhemMyAnchor, mayhemEnemyAnchor;
     // The job mark of an attack-type row id ("Icon_Job_Leader" for none).
     void SetChType(int32_t jobType);
     // The unit's name (by its row's name id) and grade stars.

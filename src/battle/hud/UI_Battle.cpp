@@ -16,6 +16,7 @@
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UIHud_Battle.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "sound/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
@@ -36,6 +37,8 @@ void BuildBattleHud(GameObject& hud) {
     GameObject* battle = Build::Child(hud, "UIBattle");
     battle->SetActive(false);
     auto* root = battle->AddComponent<UI_Battle>();
+    // The board shows and hides the HUD with the battle's views, without reaching up to it.
+    CFunc::Scene.BattleHud = engine::Ref<GameObject>(battle);
     UIBattleOption::Build(*battle);
     root->UIBattleLogPanel = UIBattleLog::Build(*battle);
     root->UIBattleTimeGagePanel = UIBattleTimeGage::Build(*battle);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/board/BoardModels.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/Item_RestMark.h"
@@ -367,6 +368,20 @@ void UI_Icon_Char::UnitSay(const std::string& word, int32_t blockId, float time)
         }
     }
     Invoke("UnitSayDisable", time);
+}
+
+UI_Icon_Char* UI_Icon_Char::Of(const BattleClient::Board::Model_Unit* unit) {
+    return unit ? dynamic_cast<UI_Icon_Char*>(unit->headIcon()) : nullptr;
+}
+
+void UI_Icon_Char::SkillReadyOn(bool tutorialPointer) {
+    if (!ItemRestMark) return;
+    ItemRestMark->SkillReadyOn();
+    if (tutorialPointer && obj_TutoCharSkillEffect) obj_TutoCharSkillEffect->SetActive(true);
+}
+
+void UI_Icon_Char::SkillReadyOff(int32_t kind) {
+    if (ItemRestMark) ItemRestMark->SkillReadyOff(kind);
 }
 
 void UI_Icon_Char::UnitSayDisable() {

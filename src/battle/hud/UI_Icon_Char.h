@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/board/UnitHeadIcon.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -28,6 +29,9 @@ class UISprite;
 class UITexture;
 }
 class Item_RestMark;
+namespace BattleClient::Board {
+class Model_Unit;
+}
 class UIBattleUnitStat;
 
 // Marks the per-unit canvas characters so the UI root's clean-up finds them.
@@ -44,7 +48,7 @@ public:
     int32_t depth = 0;
 };
 
-class UI_Icon_Char : public engine::MonoBehaviour {
+class UI_Icon_Char : public engine::MonoBehaviour, public UnitHeadIcon {
 public:
     static constexpr std::string_view kTemplate = "battle/UI_Icon_Char";
 
@@ -91,14 +95,16 @@ public:
     static UI_Icon_Char* Fill(engine::GameObject& root);
     // The ignition effect of a state icon; empty for none.
     static std::string_view FireAbStateFx(std::string_view iconName);
+    // The icon of a board unit, or null (no icon object, or not this icon).
+    static UI_Icon_Char* Of(const BattleClient::Board::Model_Unit* unit);
 
     void Update() override;
     void Delete();
-    void SetCamera(bool isZ);
+    void SetCamera(bool isZ) override;
     void Disable();
     // The unit followed: its node (for the placement) and its record in the animated state.
-    void SetUnitModel(engine::GameObject* unitNode, const BattleCommon::BattleUnitInfo* unit);
-    void SetActiveComponent(bool jobIcon, bool restMark);
+    void SetUnitModel(engine::GameObject* unitNode, const BattleCommon::BattleUnitInfo* unit) override;
+    void SetActiveComponent(bool jobIcon, bool restMark) override;
     // The side's look: the icon shows the same for both sides.
     void SetTeamUI(bool) {}
     // The rest mark's counter now (0 without the mark).
@@ -109,14 +115,17 @@ public:
     void SetChSkillUI(const BattleCommon::SkillCommonData* attack, const BattleCommon::SkillCommonData* unitSkill,
                       bool myTeam, bool initSkill);
     // The rest mark's counter (its kind, the count left, the first set-up, the full count).
-    void UpdateUnitSkillRestNum(BattleCommon::Skill::ActionTypeComponent kind, int32_t rest, bool init, int32_t max);
+    void UpdateUnitSkillRestNum(BattleCommon::Skill::ActionTypeComponent kind, int32_t rest, bool init, int32_t max) override;
     void SetActiveAuto(bool isAuto);
-    void UpdateHP(int64_t hp, bool animate, bool init);
-    void UpdateAP(int32_t ap, bool animate, bool init);
+    void UpdateHP(int64_t hp, bool animate, bool init) override;
+    int32_t ShownAP() const override { return AP; }
+    void SkillReadyOn(bool tutorialPointer) override;
+    void SkillReadyOff(int32_t kind) override;
+    void UpdateAP(int32_t ap, bool animate, bool init) override;
     engine::GameObject* AddAbState(int32_t abId, const std::string& iconName, int32_t shieldCount,
-                                   BattleCommon::Skill::AddOption kind);
-    void UpdateAbStateCount(int32_t abId, int32_t count);
-    void RemoveAbState(int32_t abId);
+                                   BattleCommon::Skill::AddOption kind) override;
+    void UpdateAbStateCount(int32_t abId, int32_t count) override;
+    void RemoveAbState(int32_t abId) override;
     void UpdateAbStateGrid();
     // The figures' marks for a unit wearing its exclusive weapon (AP) or armour (HP).
     void SetExclusiveAP(bool on);
@@ -124,12 +133,12 @@ public:
     // The small job icon of an attack-type row id ("S_Icon_Job_Leader" for none).
     void SetChType(int32_t jobType);
     void SetUnitSkillTexture(const std::string& iconName);
-    void SetAttackArrowMove(bool move);
+    void SetAttackArrowMove(bool move) override;
     void SetAttackArrowDimd(bool dimmed, bool myTeam);
     void ShowAttackInfoWithDelay(bool show, float delay);
     void PassiveOn();
-    void UnitSay(const std::string& word, int32_t blockId, float time);
-    void UnitSayDisable();
+    void UnitSay(const std::string& word, int32_t blockId, float time) override;
+    void UnitSayDisable() override;
 
 private:
     // The job icon and the exclusive marks of the unit followed.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/BattleSceneBg.h"
+#include "battle/client/GameLogic_Client.h"
 #include "battle/rules/GameStartInfo.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
@@ -68,7 +69,7 @@ TEST_F(BattleSceneBgTest, MagneticFieldWarningFollowsThePhaseWhereItApplies) {
         int32_t before, now, next, call;
     } turns[] = {{1, 1, 1, -1}, {1, 1, 2, 1}, {1, 2, 2, 0}, {2, 2, 2, -1}, {0, 0, 0, -1}, {2, 2, 3, -1}, {0, 1, 2, 1}};
     for (const auto& t : turns)
-        EXPECT_EQ(BattleSceneBg::PhaseEffectAt(t.before, t.now, t.next), t.call) << t.before << t.now << t.next;
+        EXPECT_EQ(BattleClient::GameLogic_Client::PhaseEffectAt(t.before, t.now, t.next), t.call) << t.before << t.now << t.next;
     // Symbol images: only in the symbol tower, only the tower's own.
     engine::GameObject* holy = engine::GameObject::Create("holy", root->transform());
     engine::GameObject* dark = engine::GameObject::Create("dark", root->transform());

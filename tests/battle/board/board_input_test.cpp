@@ -276,10 +276,12 @@ TEST_F(BoardBattleTest, APressShowsTheUnitsInformationUntilTheRelease) {
     Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
     auto* group = engine::GameObject::Create("Tuto_Battle", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
     tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    Tutorial::RunningTutorial::group = tutorial->CurrentTutorialGroup;  // as the controller's start records it
     ASSERT_TRUE(Tutorial::TutorialController::IsLockTutorial());
     input().OnDownUnit(board->GetUnitModel(unit));
     EXPECT_EQ(hud.Count(shown), 1);
     tutorial->CurrentTutorialGroup = {};
+    Tutorial::RunningTutorial::group = {};
     input().OnDownUnit(board->GetUnitModel(unit));
     EXPECT_EQ(hud.Count(shown), 2);
 }
@@ -297,10 +299,12 @@ TEST_F(BoardBattleTest, APressOnACardShowsItsDetailsUnlessATutorialHoldsTheInput
     Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
     auto* group = engine::GameObject::Create("Tuto_Battle", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
     tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    Tutorial::RunningTutorial::group = tutorial->CurrentTutorialGroup;  // as the controller's start records it
     ASSERT_TRUE(Tutorial::TutorialController::IsLockTutorial());
     input().OnDownSkillCard(card, true);
     EXPECT_EQ(hud.Count(shown), 0);
     tutorial->CurrentTutorialGroup = {};
+    Tutorial::RunningTutorial::group = {};
     input().OnDownSkillCard(card, true);
     EXPECT_EQ(hud.Count(shown), 1);
 }

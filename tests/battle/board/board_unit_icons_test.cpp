@@ -78,7 +78,7 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
             EXPECT_EQ(m.UnitCanvasPath, (mine ? "my_" : "enemy_") + std::to_string(id));
             UI_Icon_Char* icon = IconNamed(m.UnitCanvasPath);
             ASSERT_NE(icon, nullptr) << m.UnitCanvasPath;
-            EXPECT_EQ(m.battleChInfo(), icon);
+            EXPECT_EQ(UI_Icon_Char::Of(&m), icon);
             EXPECT_EQ(icon->HP, client().GetUnitInfoC(id)->StartInfo->Stat().HP());
         }
     }
@@ -86,8 +86,8 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     Frame();
     const std::vector<int32_t> all = Units(false);
     ASSERT_GE(all.size(), 2u);
-    UI_Icon_Char* a = board->GetUnitModel(all[0])->battleChInfo();
-    UI_Icon_Char* b = board->GetUnitModel(all[1])->battleChInfo();
+    UI_Icon_Char* a = UI_Icon_Char::Of(board->GetUnitModel(all[0]));
+    UI_Icon_Char* b = UI_Icon_Char::Of(board->GetUnitModel(all[1]));
     EXPECT_EQ(a->gameObject()->layer(), tagNode->layer());
     EXPECT_EQ(a->HPLabel->gameObject()->layer(), tagNode->layer());
     EXPECT_NE(a->transform()->position(), b->transform()->position()) << "placed over their units";
@@ -97,7 +97,7 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     const int64_t hp = info.CurrentInfo->Stat().HP();
     info.CurrentInfo->Stat().SetHP(hp - 1);
     board->GetUnitModel(enemy)->SetUnitChange(info);
-    EXPECT_EQ(board->GetUnitModel(enemy)->battleChInfo()->HP, hp - 1);
+    EXPECT_EQ(UI_Icon_Char::Of(board->GetUnitModel(enemy))->HP, hp - 1);
     info.CurrentInfo->Stat().SetHP(hp);
 }
 
@@ -112,7 +112,7 @@ TEST_F(UnitIconTest, TheIconGoesWithTheUnitsDeath) {
     EXPECT_NE(IconNamed(name), nullptr) << "the icon stays while the unit speaks its last line";
     for (int i = 0; i < 90; ++i) Frame();
     EXPECT_EQ(IconNamed(name), nullptr);
-    EXPECT_EQ(m.battleChInfo(), nullptr);
+    EXPECT_EQ(UI_Icon_Char::Of(&m), nullptr);
     m.UpdateHP(0, true, false);  // a late figure on a gone icon does nothing
     EXPECT_NE(IconNamed(board->GetUnitModel(enemies[1])->UnitCanvasPath), nullptr) << "the others keep theirs";
 }
@@ -124,7 +124,7 @@ TEST_F(UnitIconTest, AnApRiseSpeaksOnlyInItsOwnTurnOnceATurn) {
     StartBattle();
     const int32_t id = Units(true).front();
     Model_Unit& m = *board->GetUnitModel(id);
-    ASSERT_NE(m.battleChInfo(), nullptr);
+    ASSERT_NE(UI_Icon_Char::Of(&m), nullptr);
     BattleCommon::GameData& data = *client().BattleInfoClient->Data;
     const int32_t start = client().GetUnitInfo(id)->StartAfterRevInfo->Stat().AP();
     const BattleCommon::TeamIndex own = client().GetUnitInfoC(id)->CurrentInfo->TeamIndex;
@@ -147,13 +147,13 @@ TEST_F(UnitIconTest, AnApRiseSpeaksOnlyInItsOwnTurnOnceATurn) {
     for (const Case& c : cases) {
         data.CurrentTeamIndex = c.team;
         data.CurrentTurn = c.turn;
-        m.battleChInfo()->AP = c.from;  // the figure shown before
+        UI_Icon_Char::Of(&m)->AP = c.from;  // the figure shown before
         m.UpdateAP(c.to, false);
         EXPECT_EQ(m.apSpeakTurn, c.spokenTurn) << c.turn << " " << c.from << "->" << c.to;
         if (c.spokenTurn == -1) m.apSpeakTurn = -1;
     }
     m.UpdateAP(-5, false);
-    EXPECT_EQ(m.battleChInfo()->AP, 0) << "below zero shows zero";
+    EXPECT_EQ(UI_Icon_Char::Of(&m)->AP, 0) << "below zero shows zero";
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST_F(UnitIconTest, TheUnitSkillMarkFollowsTheSkillsReadiness) {
     StartBattle();
     const int32_t id = Units(true).front();
     Model_Unit& m = *board->GetUnitModel(id);
-    UI_Icon_Char* icon = m.battleChInfo();
+    UI_Icon_Char* icon = UI_Icon_Char::Of(&m);
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->ItemRestMark, nullptr);
     engine::GameObject* ready = icon->ItemRestMark->SkillReady;
@@ -217,7 +217,7 @@ TEST_F(UnitIconTest, StatesWithAnIconShowOnTheUnitsIconAndLeaveWithTheState) {
     const int32_t id = Units(true).front();
     BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
     Model_Unit& m = *board->GetUnitModel(id);
-    UI_Icon_Char* icon = m.battleChInfo();
+    UI_Icon_Char* icon = UI_Icon_Char::Of(&m);
     ASSERT_NE(icon, nullptr);
     auto& list = unit.CurrentInfo->AbStates;
     list = {state(601, 71, Option::Stun, 0), state(602, 72, Option::Shield, 3)};
@@ -549,7 +549,7 @@ TEST_F(UnitIconTest, TheTurnsSideMovesItsArrowsAndACameraSwitchTurnsTheUnits) {
     for (BattleCommon::TeamIndex turn : {mine, other}) {
         board->Registry()->SetUnitAttackArrowMove(turn);
         for (const auto& [id, m] : board->Registry()->Units) {
-            UI_Icon_Char* icon = m->battleChInfo();
+            UI_Icon_Char* icon = UI_Icon_Char::Of(m);
             ASSERT_NE(icon, nullptr);
             ASSERT_NE(icon->attackArrowTween, nullptr);
             EXPECT_EQ(icon->attackArrowTween->enabled(), (m->MyTeamC() == (turn == mine))) << id;

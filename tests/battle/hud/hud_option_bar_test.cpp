@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/TurnCounter.h"
 #include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
@@ -132,7 +133,7 @@ TEST_F(OptionBar, TheTurnCounterCountsAcrossBothPhasesAndSuddenDeathOnItsOwn) {
     };
     for (const Case& c : cases) {
         bool emphasis = false;
-        EXPECT_EQ(UIBattleOption::TurnCounterText(c.phase, c.phaseTurn, 4, 3, 2, c.endsAfterPhase1, &emphasis), c.text);
+        EXPECT_EQ(TurnCounterText(c.phase, c.phaseTurn, 4, 3, 2, c.endsAfterPhase1, &emphasis), c.text);
         EXPECT_EQ(emphasis, c.emphasis) << c.text;
     }
 }

@@ -10,7 +10,7 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "core/CFunc_HandOver.h"
-#include "tutorial/TutorialController.h"
+#include "state/TutorialState.h"
 
 namespace BattleClient {
 
@@ -20,7 +20,7 @@ namespace GC = BattleCommon::GameLogic_Common;
 namespace {
 // A tutorial step that holds the player leaves the guide to the tutorial.
 bool GuideHeld() {
-    return !Tutorial::TutorialController::IsLockTutorial();
+    return !Tutorial::RunningTutorial::IsLockTutorial();
 }
 }  // namespace
 

@@ -564,6 +564,8 @@ bool FreeBattleSceneRoot::StartBattle() {
     battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_, hud.get());
     hud->Bind(battle_.get());
     hud_ = std::move(hud);
+    // The pause panel reaches the battle through the root.
+    BattleClient::RealTimePause::running = engine::Ref<engine::MonoBehaviour>(this);
     // Each unit's object stands under the battle's object.
     battle_->makeUnitModel = [this](CBody& body) { return MakeUnitObject(body, content_, transform()); };
     battle_->getTimeScale = [] { return engine::Time::timeScale(); };
@@ -654,6 +656,18 @@ engine::Routine FreeBattleSceneRoot::LeaveAfterNotice() {
     engine::WaitWhile open{[] { return FreeBattleMessageOpen(); }};
     co_await open;
     if (StageFlow* stage = StageFlow::Current()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+}
+
+void FreeBattleSceneRoot::SetPause(bool pause) {
+    if (battle_) battle_->SetPause(pause);
+}
+
+bool FreeBattleSceneRoot::ScreenPaused() const { return battle_ && battle_->ScreenPaused(); }
+
+bool FreeBattleSceneRoot::EndSent() const { return battle_ && battle_->FCharMgr.IsSendGameEnd(); }
+
+void FreeBattleSceneRoot::GiveUp() {
+    if (battle_) battle_->FCharMgr.GameAbort();
 }
 
 void FreeBattleSceneRoot::OnDestroy() {

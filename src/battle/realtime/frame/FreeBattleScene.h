@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "battle/hud/RealTimePause.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -82,7 +83,7 @@ RtWaypointPaths StandardWallPaths(const Vec3& wall);
 std::optional<float> RtModelSize(::GameMode mode, const qoDB::FreeBattle_UnitInfo& info);
 std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& content, engine::Transform* parent);
 
-class FreeBattleSceneRoot : public engine::MonoBehaviour {
+class FreeBattleSceneRoot : public engine::MonoBehaviour, public BattleClient::RealTimePause {
 public:
     static constexpr std::string_view kObjectName = "FreeBattleManager";
     static FreeBattleSceneRoot* Current();
@@ -93,6 +94,11 @@ public:
     void Update() override;
     void OnDestroy() override;
     FreeBattleManager* Battle() { return battle_.get(); }
+    // The pause panel's questions, on the battle once it is made.
+    void SetPause(bool pause) override;
+    bool ScreenPaused() const override;
+    bool EndSent() const override;
+    void GiveUp() override;
     // Battles that reached their end request since start-up, or since the count was started again.
     static int32_t SentBattles();
     static void RestartSentCount();

@@ -126,12 +126,15 @@ void UIListItem_WeeklyBuff_Ingame::OnClick_Info() {
 UIMayhemSides_RT* UIMayhemSides_RT::BuildInto(GameObject* parent) {
     GameObject* go = Build::Child(parent, "UIMayhemSides");
     auto* p = go->AddComponent<UIMayhemSides_RT>();
+    // The unit information panel stands beside these lists.
+    UIUnit_Info::mayhemSides = engine::Ref<GameObject>(go);
     const auto side = [&](bool my) {
         const float x = my ? 0.0f : 1120.0f;
         auto* toggle = my ? Build::Toggle(go, "toggle_MayhemMy", p, &UIMayhemSides_RT::OnClick_MayhemMyInfo)
                           : Build::Toggle(go, "toggle_MayhemEnemy", p, &UIMayhemSides_RT::OnClick_MayhemEnemyInfo);
         toggle->transform()->set_localPosition({x, 40, 0});
         (my ? p->toggle_MayhemMy : p->toggle_MayhemEnemy) = toggle;
+        (my ? UIUnit_Info::mayhemMyAnchor : UIUnit_Info::mayhemEnemyAnchor) = engine::Ref<GameObject>(toggle->gameObject());
         for (int32_t i = 0; i < kIconsPerSide; ++i) {
             GameObject* icon = Build::Child(toggle->gameObject(), "UIListItem_Mayhem_Simple" + std::to_string(i));
             icon->transform()->set_localPosition({0, -44.0f * static_cast<float>(i + 1), 0});
