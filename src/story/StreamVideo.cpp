@@ -4,7 +4,6 @@
 #include "core/CFunc.h"
 #include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
-#include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
 #include "data/ResourceLoader.h"
@@ -130,16 +129,6 @@ void StreamVideo::OnClick_Skip() {
     if (!stage || stage->CurrentSceneType() != EUtil::SceneType::StartLoading) {
         isClick = true;
         OnEnd();
-        return;
-    }
-    // Before the first tutorial has been played the intro's end leads into it: a skip runs that
-    // end at once and leaves the picture to it, instead of going to the title.
-    if (endCallBack && !CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey, false)) {
-        isClick = true;
-        if (screens().setLoadActive) screens().setLoadActive(false);
-        auto callback = std::move(endCallBack);
-        endCallBack = nullptr;
-        callback();
         return;
     }
     if (ReadDataManager::isFirstTutorial) return;

@@ -6,8 +6,7 @@
 // - Prepared on a clip by name (the meta server's reply prepares "Title.mp4"); the first time
 //   it is ready it opens the start-loading screen.
 // - Skipped during the start-loading road: closes the start-loading screen and changes to the
-//   scene "Title"; before the first tutorial has been played, a set end callback runs instead
-//   (it leads into that tutorial) and the picture stays.
+//   scene "Title", unless the first tutorial follows.
 // - At its end: the end callback runs, the title screen opens, the UI touch camera is enabled
 //   and the video object is hidden.
 //

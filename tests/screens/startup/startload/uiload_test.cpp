@@ -15,7 +15,6 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
 #include "platform/VXPlugController.h"
-#include "story/StreamVideo.h"
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -261,32 +260,6 @@ TEST_F(UILoadTest, SkippingTheFirstTutorialTearsItsStoryDownAndGoesToTheTitle) {
     EXPECT_FALSE(ReadDataManager::isFirstTutorial);
     EXPECT_FALSE(UIBundlePopup::GetActive());
     EXPECT_EQ(Stage()->DestinationSceneType(), EUtil::SceneType::Title);
-}
-
-// A skip of the intro before the first tutorial has been played runs the end callback (the way
-// into that tutorial) and stays on the start-loading scene; once it has been played, or with no
-// callback, the skip goes to the title.
-TEST_F(UILoadTest, SkippingTheIntroBeforeTheFirstTutorialRunsItsEndCallbackInsteadOfTheTitle) {
-    struct Case {
-        bool played, callback, toTitle;
-    };
-    for (const Case c : {Case{false, true, false}, Case{true, true, true}, Case{false, false, true}}) {
-        CFunc::SetLocalMemoryBool(LocalSettingKeys::FirstTutoPlay, c.played);
-        StartClient();
-        RunFrames(2);
-        UI::Inst()->VideoObj->SetActive(true);
-        StreamVideo* video = StreamVideo::Get();
-        ASSERT_NE(video, nullptr);
-        int ends = 0;
-        if (c.callback) video->SetEndCallBack([&] { ++ends; });
-        video->OnClick_Skip();
-        video->OnClick_Skip();
-        EXPECT_EQ(ends, c.callback && !c.played ? 1 : 0) << c.played << c.callback;
-        EXPECT_EQ(Stage()->DestinationSceneType() == EUtil::SceneType::Title, c.toTitle) << c.played << c.callback;
-        EXPECT_EQ(UI::Inst()->VideoObj->activeSelf(), !c.toTitle) << c.played << c.callback;
-        TearDown();
-        SetUp();
-    }
 }
 
 TEST_F(UILoadTest, TheOverlayHidesItselfWhenTheBundlesAreLoaded) {
