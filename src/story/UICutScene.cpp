@@ -10,6 +10,7 @@
 #include "core/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Object.h"
 #include "engine/NamedCalls.h"
 #include "engine/Time.h"
@@ -186,6 +187,15 @@ void BuildCutScene(GameObject& root) {
     // Hiding works on the second box style only: the button shows with that style (SetBgChange).
     hideBtn->gameObject()->SetActive(false);
     ui->btnAuto = Story::GoRefS(autoBtn->gameObject());
+    // The button's own clip runs for as long as the automatic mode is on.
+    {
+        auto* anim = autoBtn->gameObject()->AddComponent<engine::Animation>();
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = Story::UIManager::kAutoClip;
+        clip->length = 1.0f;
+        clip->wrapMode = engine::WrapMode::Loop;
+        anim->AddClip(clip);
+    }
     ui->gLogUI = Story::GoRefS(logBtn->gameObject());
     ui->obj_SkipBtn = Story::GoRefS(skipBtn->gameObject());
     dialogue->gLogUI = ui->gLogUI;
@@ -367,6 +377,14 @@ Node* CurrentNode() {
 
 void UIManager::Auto_Play() {
     SetLabel(lbl_AutoState, isAuto ? "Auto ON" : "Auto");
+    if (GameObject* button = btnAuto.get()) {
+        if (auto* anim = button->GetComponent<engine::Animation>()) {
+            if (isAuto)
+                anim->Play(kAutoClip);
+            else
+                anim->Stop();
+        }
+    }
     Node* n = CurrentNode();
     if (isAuto) {
         if (DialogueNode* d = ExactDialogue(n))

@@ -52,6 +52,10 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_LT(run.At("world-raid-road: formation gimmicks: "), run.At("script world-raid-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: skip the intro (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
+    // The skip takes the intro's effects and their sounds from the stage.
+    EXPECT_TRUE(run.Has("FreeBattle : the world raid intro is skipped, its sounds stopped")) << run.out;
+    EXPECT_LT(run.At("script world-raid-road: battle: skip the intro"),
+              run.At("FreeBattle : the world raid intro is skipped, its sounds stopped")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: raise the wall (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: result: exit (UIBattleResult/")) << run.out;

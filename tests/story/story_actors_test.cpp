@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryTestSupport.h"
+#include "engine/LegacyAnimation.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIWidget.h"
 #include "story/engine/FlowNodes.h"
@@ -175,15 +176,21 @@ TEST_F(StoryActorsTest, TheBoxHidesByTouchOnlyInItsSecondStyle) {
     EXPECT_EQ(ui->lbl_Dialogue->text(), "story");
     EXPECT_FALSE(ui->storyDialogue->Component1->gameObject()->activeSelf());
     // Hidden, with the automatic mode paused; shown again by the un-hide area, which resumes it.
+    // The automatic-mode button's clip runs exactly while the mode is on.
+    auto* autoClip = ui->btnAuto->GetComponent<engine::Animation>();
+    ASSERT_NE(autoClip, nullptr);
     ui->AutoCutSceneClick();
     ASSERT_TRUE(ui->isAuto);
+    EXPECT_TRUE(autoClip->IsPlaying("AutoDialougue"));
     ui->HideOnClick();
     EXPECT_FALSE(ui->dialogueBox->activeSelf());
     EXPECT_FALSE(ui->isAuto);
     EXPECT_TRUE(ui->isBeforeAuto);
+    EXPECT_FALSE(autoClip->isPlaying());
     ui->HideOffClick();
     EXPECT_TRUE(ui->dialogueBox->activeSelf());
     EXPECT_TRUE(ui->isAuto);
+    EXPECT_TRUE(autoClip->IsPlaying("AutoDialougue"));
     // Not while hiding is forbidden (the title card).
     ui->isHidePossible = false;
     ui->HideOnClick();

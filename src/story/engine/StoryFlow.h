@@ -217,6 +217,8 @@ public:
 class UIManager : public engine::MonoBehaviour {
 public:
     static UIManager* ui_manager;
+    // The automatic-mode button's clip, played while the mode is on.
+    static constexpr const char* kAutoClip = "AutoDialougue";
 
     GoRefS UIStory, entire_UI_panel, dialogueBox, btnNext, btnAuto, obj_SkipBtn, gLogUI;
     GoRefS titleCard, selectList, logPanel, bgCurrent, bgSub;

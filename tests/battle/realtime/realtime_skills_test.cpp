@@ -753,6 +753,29 @@ TEST(RealTimeSkillPlan, AGroupsRowQueriesTakeTheFirstRowOrTheLastRowsStateAndAGr
     EXPECT_EQ(plan.UseTeamIndex, EnemyTeamIndex);
 }
 
+TEST(RealTimeStates, ADeathReachesEveryUnitOfBothSidesTheFallenIncludedAndFreesTheUnitsThatChasedIt) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 3, 1));
+    std::vector<CBody*> all = {rig.mine(0), rig.mine(1), rig.mine(2), rig.theirs(0)};
+    for (CBody* u : all) {
+        auto answer = State(53, 1, 100);
+        answer->addOptionAbStateGroup = FixtureGroup(954, {FixtureRow(1, 0, 10, 6)}, {});
+        u->buff.abstates.push_back(std::make_shared<RTAbState>(rig.battle, answer, EnemyTeamIndex, u, nullptr, 0));
+    }
+    const auto answered = [](CBody* u) {
+        return std::count_if(u->orders.begin(), u->orders.end(),
+                             [](const RtOrder& o) { return o.type == OrderType::SkillGroup; });
+    };
+    rig.mine(1)->stat.SetHP(-100000);
+    ASSERT_TRUE(rig.mine(1)->IsDie());
+    for (CBody* u : all) u->orders.clear();
+    rig.theirs(0)->AttackTarget = rig.mine(0);
+    rig.mine(2)->AttackTarget = rig.theirs(0);
+    rig.mine(0)->stat.SetHP(-100000);
+    for (CBody* u : all) EXPECT_EQ(answered(u), 1) << u->OriginID();
+    EXPECT_EQ(rig.theirs(0)->AttackTarget, nullptr);
+    EXPECT_EQ(rig.mine(2)->AttackTarget, rig.theirs(0));
+}
+
 TEST(RealTimeStates, StunsAndFreezesQueueTheirOrdersAndEndWhenTheStatesGo) {
     SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
     rig.Start();

@@ -965,4 +965,35 @@ TEST_F(WorldRaidStageGimmicksTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleU
     EXPECT_EQ(WorldRaidStage::Current(), nullptr);
 }
 
+// The intro's effects show while it plays; the skip stops their sounds and hides them, the
+// battle's start leaves them hidden.
+TEST_F(WorldRaidStageGimmicksTest, TheIntroEffectsPlayUntilTheSkipStopsTheirSoundsAndHidesThem) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    WorldRaidStage* stage = WorldRaidStage::Build(nullptr, &m);
+    ASSERT_TRUE(stage && stage->RaidCutsceneEffect);
+    engine::GameObject* intro = stage->RaidCutsceneEffect.get();
+    auto* sound = engine::GameObject::Create("IntroSound", intro->transform())->AddComponent<qoPlaySound>();
+    sound->trigger = qoPlaySound::Trigger::OnCustom;
+    sound->IsLoop = true;
+    stage->Sync();
+    EXPECT_FALSE(intro->activeSelf()) << "nothing before the intro starts";
+    run.Step(1.0f / 30);
+    ASSERT_TRUE(m.FWorldMgr.cutSceneShown && !m.FWorldMgr.cutSceneLast);
+    stage->Sync();
+    ASSERT_TRUE(intro->activeSelf());
+    sound->saveclip = engine::MakeAudioClip("Se_Intro", 30.0f);
+    sound->Play();
+    ASSERT_TRUE(sound->audiosource() && sound->audiosource()->isPlaying());
+
+    m.FWorldMgr.SkipRaidCutScene();
+    stage->Sync();
+    EXPECT_FALSE(sound->audiosource()->isPlaying());
+    EXPECT_FALSE(intro->activeSelf());
+    SkipToStart(run);
+    stage->Sync();
+    EXPECT_FALSE(intro->activeSelf());
+    engine::Object::DestroyImmediate(stage->gameObject());
+}
+
 }  // namespace world_raid_stage_gimmicks

@@ -176,11 +176,12 @@ void FreeBattleCharManager::SpawnWave(bool my) {
 }
 
 void FreeBattleCharManager::DieCharacter(CBody* dead) {
-    for (auto* list : {&MyTeamCharacterList, &OtherTeamCharacterList})
-        for (size_t i = 0; i < list->size(); ++i)
-            if ((*list)[i] != dead && !(*list)[i]->IsDie()) (*list)[i]->OnEvent(EventKind::Dead, dead);
+    // Every unit hears of the death, the fallen and those fallen before included: a state that
+    // answers a death may sit on any of them.
     for (auto* list : {&MyTeamCharacterList, &OtherTeamCharacterList}) {
-        for (CBody* u : *list) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            CBody* u = (*list)[i];
+            u->OnEvent(EventKind::Dead, dead);
             if (u->AttackTarget == dead) {
                 u->TargetReset();
                 u->ResetMove();

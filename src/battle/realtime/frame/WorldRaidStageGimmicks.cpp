@@ -5,6 +5,8 @@
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "diagnostics/Debug.h"
+#include "engine/Audio.h"
+#include "sound/qoPlaySound.h"
 
 using engine::GameObject;
 
@@ -84,6 +86,9 @@ WorldRaidStage* WorldRaidStage::Build(GameObject* parent, FreeBattleManager* bat
     stage->gFogNight = GameObject::Create("FogNight", go->transform());
     stage->gFogNight->SetActive(false);
 
+    stage->RaidCutsceneEffect = GameObject::Create("RaidCutsceneEffect", go->transform());
+    stage->RaidCutsceneEffect->SetActive(false);
+
     GameObject* wallGo = GameObject::Create("BigWall", go->transform());
     auto* wall = wallGo->AddComponent<BigWall>();
     wall->wallAnim = engine::OnceClips(*wallGo, {{BigWall::kClip, 1.0f}, {BigWall::kDownClip, 1.0f}});
@@ -118,6 +123,17 @@ void WorldRaidStage::Sync() {
     const float now = battle_->PlayTotalTime;
     if (GameObject* fog = gFogDay.get(); fog && fog->activeSelf() != m.fogDay) fog->SetActive(m.fogDay);
     if (GameObject* fog = gFogNight.get(); fog && fog->activeSelf() != m.fogNight) fog->SetActive(m.fogNight);
+    if (GameObject* intro = RaidCutsceneEffect.get()) {
+        const bool playing = m.cutSceneShown && !m.cutSceneLast;
+        const bool skipped = m.cutSceneShown && m.cutSceneLast;
+        if (skipped && !introSkipped_) {
+            for (qoPlaySound* sound : intro->GetComponentsInChildren<qoPlaySound>(true))
+                if (engine::AudioSource* source = sound->audiosource()) source->Stop();
+            Debug::Log("FreeBattle : the world raid intro is skipped, its sounds stopped", DLogType::Log);
+        }
+        introSkipped_ = skipped;
+        if (intro->activeSelf() != playing) intro->SetActive(playing);
+    }
     if (BigWall* wall = WallGimmick.get()) {
         GameObject* go = wall->gameObject();
         if (m.wallUp && (!go->activeSelf() || m.wallSerial != wallSerial_)) {

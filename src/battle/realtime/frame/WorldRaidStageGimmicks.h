@@ -63,6 +63,9 @@ public:
     engine::Ref<Cannon> CannonGimmick;
     // Shown as the battle set the raid's time of day (neither before it does).
     engine::Ref<engine::GameObject> gFogDay, gFogNight;
+    // The intro's effects and sounds (authored under it): shown while the intro plays; a skip
+    // stops every sound under it and hides it, the battle's start hides it.
+    engine::Ref<engine::GameObject> RaidCutsceneEffect;
 
     // Follows the battle's fog, wall and cannon (shown, raised again, broken, gone).
     void Sync();
@@ -72,6 +75,7 @@ public:
 private:
     FreeBattleManager* battle_ = nullptr;
     int32_t wallSerial_ = -1, cannonSerial_ = -1, destroyPlays_ = 0;
+    bool introSkipped_ = false;
 };
 
 }  // namespace FreeBattle
