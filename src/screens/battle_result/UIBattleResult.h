@@ -115,6 +115,9 @@ private:
     void SetMayhemChange(bool win);
     void SetWinStack();
     void SetExp(int32_t currentExp, int32_t plusExp);
+    // Plays the rolls one after another, each over the rolling time; the level shown follows
+    // each finished roll (a battle without a level-up shows its level at once).
+    engine::Routine RollExp(std::vector<BattleResultModes::ExpStep> steps, bool dungeon);
     bool NextStageFlag() const;
     bool RetryHidden() const;
     bool PurePvp() const;
