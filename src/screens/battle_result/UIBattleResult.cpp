@@ -806,6 +806,7 @@ engine::Routine UIBattleResult::RollExp(std::vector<BattleResultModes::ExpStep> 
         show(step.to, step.total);
         if (levelUps) Text(level, std::to_string(step.level));
     }
+    expRolled = true;
 }
 
 void UIBattleResult::SetBattleEnd_RelationArena() {

@@ -91,6 +91,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> RewardItems;
     std::vector<int32_t> iconItemIds;  // the item id of each entry of RewardItems
     std::vector<BattleResultModes::ExpStep> expSteps;  // the experience bar's rolls, in order
+    bool expRolled = false;  // the last of them has ended
     bool isExit = false;
 
 private:

@@ -278,7 +278,9 @@ TEST_F(BattleResultTest, TheExperienceRollsLevelByLevel) {
     RunFrames(12, 0.05);  // the first roll done, the second begun
     EXPECT_EQ(s->TextOf("label_Level"), "1");
     EXPECT_LT(bar(s), 0.5f);
+    EXPECT_FALSE(s->expRolled);
     RunFrames(30, 0.05);
+    EXPECT_TRUE(s->expRolled);
     EXPECT_EQ(s->TextOf("label_Level"), "2");
     EXPECT_EQ(s->TextOf("label_exp"), "50/100");
     EXPECT_NEAR(bar(s), 0.5f, 0.001f);
