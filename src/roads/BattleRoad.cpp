@@ -248,7 +248,8 @@ HeadlessScript::Script BattleRoad() {
     autoOn.when = [when = autoOn.when] { return when() && PlayersTurnOnBoard(); };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     // The result's experience rolls level by level: its line is read once the roll has ended,
-    // and the way out waits for it (a result without the line leaves at once).
+    // and the way out waits for it (a result without the line, or with nothing to roll, leaves
+    // at once).
     HeadlessScript::Rule expLine{"result: the experience line", {}, 1};
     expLine.when = [] {
         const UIBattleResult* r = UIBattleResult::GetInst();
@@ -261,7 +262,7 @@ HeadlessScript::Script BattleRoad() {
     };
     exit.gate = [](std::string_view) {
         const UIBattleResult* r = UIBattleResult::GetInst();
-        return Road().expRead || !r || !r->Shown("label_exp");
+        return Road().expRead || !r || !r->Shown("label_exp") || r->expSteps.empty();
     };
     // With --screenshot: the board as the first attack's or skill's action plays on it.
     HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
