@@ -32,6 +32,7 @@
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "sound/qoPlaySound.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyBars.h"
@@ -443,7 +444,10 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
                                Say(std::string("arena-road: matching; the lobby HUD is ") +
                                    (hud && hud->gameObject()->activeInHierarchy() ? "shown" : "off") +
                                    ", the tier's wait limit " +
-                                   std::to_string(matching ? matching->defaultMaxTime : 0) + " s");
+                                   std::to_string(matching ? matching->defaultMaxTime : 0) + " s, its waiting sound " +
+                                   (matching && matching->sound_efxTargetSound && matching->sound_efxTargetSound->enabled()
+                                        ? "on"
+                                        : "off"));
                            }));
     // The server ends the relayed battle (on auto, or at once after the ready report): its result
     // is shown, and leaving it reopens the fair arena once the lobby is loaded.

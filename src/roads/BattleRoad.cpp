@@ -47,6 +47,7 @@
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/events/EventPanels.h"
@@ -129,6 +130,7 @@ struct RoadState {
     int32_t angleTouches = 0;
     // The bar's exit: 0 not touched, 1 its question shows, 2 answered no.
     int32_t exitPhase = 0;
+    bool expRead = false;  // the result's experience line read once its roll ended
     // The pause panel's give-up: 0 not paused, 1 paused, 2 its question shows, 3 answered no.
     int32_t pausePhase = 0;
     // The battle log: 0 not opened, 1 opened, 2 a row held, 3 read (to close), 4 closed.
@@ -245,6 +247,23 @@ HeadlessScript::Script BattleRoad() {
     autoButton.gate = [](std::string_view) { return PlayersTurnOnBoard(); };
     autoOn.when = [when = autoOn.when] { return when() && PlayersTurnOnBoard(); };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    // The result's experience rolls level by level: its line is read once the roll has ended,
+    // and the way out waits for it (a result without the line, or with nothing to roll, leaves
+    // at once).
+    HeadlessScript::Rule expLine{"result: the experience line", {}, 1};
+    expLine.when = [] {
+        const UIBattleResult* r = UIBattleResult::GetInst();
+        return UIBattleResult::GetActive() && r->expRolled && !Road().expRead;
+    };
+    expLine.act = [] {
+        const UIBattleResult* r = UIBattleResult::GetInst();
+        Road().expRead = true;
+        Say("battle-road: the result's experience rolled to Lv." + r->TextOf("label_Level") + " " + r->TextOf("label_exp"));
+    };
+    exit.gate = [](std::string_view) {
+        const UIBattleResult* r = UIBattleResult::GetInst();
+        return Road().expRead || !r || !r->Shown("label_exp") || r->expSteps.empty();
+    };
     // With --screenshot: the board as the first attack's or skill's action plays on it.
     HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
     effect.when = [] {
@@ -859,7 +878,7 @@ HeadlessScript::Script BattleRoad() {
     };
     s.rules.insert(s.rules.end(),
                    {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, blockPress, blockInfo, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
-                    fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, exit, nextChapter, chapterReward, direction});
+                    fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, expLine, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // Ahead of the shared question rule, which would answer yes and give the battle up.

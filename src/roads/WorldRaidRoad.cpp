@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
@@ -19,6 +21,7 @@
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/EquipmentItem.h"
+#include "state/RealTimeBattleRecords.h"
 #include "state/ItemInfo.h"
 #include "state/qoTables.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -351,6 +354,18 @@ HeadlessScript::Script WorldRaidRoad() {
                 Say(std::string("world-raid-road: formation ") + (relic ? "relics: " + RelicRows(*f) : "gimmicks: " + GimmickRows(*f)));
                 (relic ? relicsClosed : gimmicksClosed) = true;
             }
+        if (rule == "result: exit") {
+            // The field stands still under the result: the raiders left alive idle.
+            int32_t living = 0, idle = 0;
+            if (FreeBattle::FreeBattleManager* b = CFunc::GetFMgr())
+                for (const FreeBattle::CBody* u : b->FCharMgr.GetTotalActiveUnit())
+                    if (u && u->info && !u->info->IsWorldBoss) {
+                        ++living;
+                        if (u->clipKey == "idle") ++idle;
+                    }
+            Say("world-raid-road: under the result " + std::to_string(idle) + " of " + std::to_string(living) +
+                " living raiders idle");
+        }
         if (rule == "world raid: ranking") rankingOpened = true;
         if (rule == "world raid: shop") storeOpened = true;
         if (rule == "shop: close") Say("world-raid-road: the raid's shop opened, closed again");

@@ -119,7 +119,7 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     // The defence record row draws its attacker's deck as unit cards.
     EXPECT_TRUE(run.Has("script arena-road: a defence record shows its attacker ")) << run.out;
     // The fair arena's tier row of the local servers' tables waits 90 s for an opponent.
-    EXPECT_TRUE(run.Has("script arena-road: matching; the lobby HUD is off, the tier's wait limit 90 s")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: matching; the lobby HUD is off, the tier's wait limit 90 s, its waiting sound on")) << run.out;
     // The relayed battle is played to the rules' end: the start, the player's turns ended at
     // their time-over (the client plays no moves of its own in a server battle), each followed
     // by the rival's moves, every message pushed and applied, then the result the rules decided

@@ -112,6 +112,9 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_LT(run.At("the battle log closed by its button"), run.At("script battle-road: battle: auto button")) << run.out;
     ExpectCleanPictures(firstShots, true);
     fs::remove_all(firstShots);
+    EXPECT_TRUE(run.Has("script battle-road: the result's experience rolled to Lv.")) << run.out;
+    EXPECT_LT(run.At("the result's experience rolled to Lv."), run.At("script battle-road: result: exit (UIBattleResult/"))
+        << run.out;
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
     // A fallen unit leaves the death effect of the content's game prefabs.

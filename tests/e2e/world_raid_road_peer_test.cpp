@@ -58,6 +58,16 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
               run.At("FreeBattle : the world raid intro is skipped, its sounds stopped")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: raise the wall (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
+    // Under the result the raiders left alive idle (the log line before the way out).
+    EXPECT_TRUE(run.Has("script world-raid-road: under the result ")) << run.out;
+    {
+        const size_t at = run.At("script world-raid-road: under the result ");
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        const std::string counts = line.substr(line.find("result ") + 7);
+        const int idle = std::stoi(counts), living = std::stoi(counts.substr(counts.find(" of ") + 4));
+        EXPECT_GE(living, 1) << line;
+        EXPECT_EQ(idle, living) << line;
+    }
     EXPECT_TRUE(run.Has("script world-raid-road: result: exit (UIBattleResult/")) << run.out;
     // The ranking after the battle: the day side the player fought holds its entry below the
     // world's raiders, the night side none; the night's second page holds the last three.

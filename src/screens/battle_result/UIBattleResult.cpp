@@ -4,6 +4,8 @@
 
 #include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UISkill_Info.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "data/CData.h"
+#include "engine/Time.h"
 #include "flow/StageManager.h"
 #include "data/qoLocalization.h"
 #include "enums/ItemEnums.h"
@@ -772,19 +776,37 @@ void UIBattleResult::SetExp(int32_t currentExp, int32_t plusExp) {
     Show("slider_Exp", false);
     Show("slider_ExpDungeon", false);
     if (steps.empty()) return;
-    const auto& last = steps.back();
-    const char* bar = dungeon ? "slider_ExpDungeon" : "slider_Exp";
-    Show(bar, true);
-    if (GameObject* go = Obj(bar))
-        if (auto* p = go->GetComponent<engine::ui::UIProgressBar>())
-            p->set_value(last.total > 0 ? std::clamp(static_cast<float>(last.to) / static_cast<float>(last.total), 0.0f, 1.0f)
-                                        : 0.0f);
+    Show(dungeon ? "slider_ExpDungeon" : "slider_Exp", true);
     // Shown again after a friendly battle's result hid it.
     Show(dungeon ? "label_LevelDungeon" : "label_Level", true);
     Show(dungeon ? "label_expDungeon" : "label_exp", true);
-    Text(dungeon ? "label_LevelDungeon" : "label_Level", std::to_string(last.level));
-    Text(dungeon ? "label_expDungeon" : "label_exp",
-         std::to_string(last.to) + "/" + std::to_string(last.total));
+    StartCoroutine(RollExp(steps, dungeon));
+}
+
+engine::Routine UIBattleResult::RollExp(std::vector<BattleResultModes::ExpStep> steps, bool dungeon) {
+    const std::string bar = dungeon ? "slider_ExpDungeon" : "slider_Exp";
+    const std::string level = dungeon ? "label_LevelDungeon" : "label_Level";
+    const std::string number = dungeon ? "label_expDungeon" : "label_exp";
+    auto show = [this, &bar, &number](double value, int32_t total) {
+        if (GameObject* go = Obj(bar))
+            if (auto* p = go->GetComponent<engine::ui::UIProgressBar>())
+                p->set_value(total > 0 ? std::clamp(static_cast<float>(value / total), 0.0f, 1.0f) : 0.0f);
+        Text(number, std::to_string(static_cast<int64_t>(value)) + "/" + std::to_string(total));
+    };
+    // Without a level-up the level reached is known before the roll; with one, the level the
+    // roll starts in until that roll has filled it.
+    Text(level, std::to_string(steps.front().level));
+    const bool levelUps = steps.size() > 1 || steps.front().levelUp;
+    for (const BattleResultModes::ExpStep& step : steps) {
+        const double time = CData::DefalutRollingNumberTime;
+        for (double elapsed = 0.0; elapsed < time; elapsed += engine::Time::deltaTime()) {
+            show(step.from + (step.to - step.from) * (elapsed / time), step.total);
+            co_await engine::NextFrame{};
+        }
+        show(step.to, step.total);
+        if (levelUps) Text(level, std::to_string(step.level));
+    }
+    expRolled = true;
 }
 
 void UIBattleResult::SetBattleEnd_RelationArena() {
@@ -857,6 +879,10 @@ void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteI
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     CFunc::VolumeSet(0.2f);
+    // The field stands still under the result: every living unit of both teams idles.
+    if (FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr())
+        for (FreeBattle::CBody* unit : battle->FCharMgr.GetTotalActiveUnit())
+            if (unit) unit->Animate("idle");
     const bool win = _info->GameDecisionType == Result::Win;
     Show("fx_WorldRaidWin", win);
     Show("fx_WorldRaidResult", !win);

@@ -91,6 +91,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> RewardItems;
     std::vector<int32_t> iconItemIds;  // the item id of each entry of RewardItems
     std::vector<BattleResultModes::ExpStep> expSteps;  // the experience bar's rolls, in order
+    bool expRolled = false;  // the last of them has ended
     bool isExit = false;
 
 private:
@@ -115,6 +116,9 @@ private:
     void SetMayhemChange(bool win);
     void SetWinStack();
     void SetExp(int32_t currentExp, int32_t plusExp);
+    // Plays the rolls one after another, each over the rolling time; the level shown follows
+    // each finished roll (a battle without a level-up shows its level at once).
+    engine::Routine RollExp(std::vector<BattleResultModes::ExpStep> steps, bool dungeon);
     bool NextStageFlag() const;
     bool RetryHidden() const;
     bool PurePvp() const;

@@ -27,6 +27,7 @@
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "sound/qoPlaySound.h"
 #include "ui/framework/PopupManager.h"
 
 using engine::GameObject;
@@ -51,6 +52,13 @@ void BuildMathing(GameObject& root) {
     for (int i = 0; i < 5; ++i) s->charPos.emplace_back(Build::Child(root, "charPos_" + std::to_string(i + 1)));
     // Under the waiting time.
     Build::At(Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel), {0, -80, 0})->gameObject()->SetActive(false);
+    // The waiting room's own sound in place of the lobby's music: off until the screen waits.
+    auto* ambient = Build::Child(root, "sound_efxTargetSound")->AddComponent<qoPlaySound>();
+    ambient->trigger = qoPlaySound::Trigger::OnEnable;
+    ambient->IsLoop = true;
+    ambient->SaveClipString = "Bgm_PVP_Matching";
+    ambient->set_enabled(false);
+    s->sound_efxTargetSound = ambient;
 }
 
 GameObject* Find(const UIPVPMathing& s, std::string_view path) {
@@ -78,6 +86,10 @@ void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request)
     autoCancel = false;
     ShowObj(*this, "obj_Wait", false);
     SetCancelBtn(false);
+    if (qoPlaySound* ambient = sound_efxTargetSound.get()) {
+        if (!ambient->saveclip) ambient->saveclip = SoundManager::LoadClip("sound", ambient->SaveClipString);
+        ambient->set_enabled(true);
+    }
     SetSDaracter(setting ? setting->MySlot.get() : nullptr);
     if (SoundManager* sound = SoundManager::Current()) {
         bgmName = sound->CurrentPlaySound();
@@ -253,6 +265,10 @@ void UIPVPMathing::OnDisableAfter() {
     szPathList.clear();
     unitAnimations.clear();
     dualJoinType = DualJoinClientType::None;
+    if (qoPlaySound* ambient = sound_efxTargetSound.get()) {
+        ambient->Stop();
+        ambient->set_enabled(false);
+    }
     setting.reset();
 }
 

@@ -20,6 +20,7 @@ namespace qoDB {
 class RealTimePvpSetting;
 class UserDeckSlot;
 }
+class qoPlaySound;
 
 class UIPVPMathing : public UIPopupBase<UIPVPMathing> {
 public:
@@ -70,6 +71,9 @@ public:
     // The door animation (a stand-in object) and how many times it has been played.
     engine::Ref<engine::GameObject> doorOpen;
     int32_t doorOpenPlays = 0;
+    // The screen's ambient sound: a looping player, enabled (and so playing) while the screen
+    // waits and disabled when it hides.
+    engine::Ref<qoPlaySound> sound_efxTargetSound;
     // Set by the lobby's camera move when it exists: the wait then starts when the camera arrives.
     bool waitsForCamera = false;
 

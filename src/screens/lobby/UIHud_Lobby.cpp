@@ -1556,6 +1556,12 @@ void UIHud_Lobby::StoreGold() {
     }
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Gold);
 }
+void UIHud_Lobby::StoreGem() {
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Gem);
+}
+void UIHud_Lobby::ContentsAfter() {
+    UINotice_Popup::SetActive(true, "");
+}
 void UIHud_Lobby::OnClick_EventStory() {
     if (!ContentLocks::IsContentOpen(UC::ChStory)) {
         ContentLocks::ShowContentsLock(UC::ChStory);

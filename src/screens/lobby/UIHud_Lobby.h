@@ -391,7 +391,11 @@ public:
     void OnCafe();
     // The background behind the HUD's panels: a tap there does nothing.
     void CloseBg() {}
+    // The currency line's shop shortcuts: gold in the shop (behind its lock), gems in the cash shop.
     void StoreGold();
+    void StoreGem();
+    // A button of a content still to come: the toast's "coming soon" text.
+    void ContentsAfter();
     void onBoxClick();
     // The reward box during the idle-reward tutorial (LobbyTutorialBox.cpp): the tutorial's preview.
     void OnClick_TutorialBox();

@@ -33,6 +33,7 @@
 #include "sound/SoundManager.h"
 #include "battle/client/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "sound/qoPlaySound.h"
 #include "net/SocketRequests.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "screens/battle_result/RelationArenaResult.h"
@@ -235,7 +236,7 @@ TEST_F(BattleResultTest, TheExperienceBarFollowsTheLevelAndNoTierBarShowsOutside
         auto r = Record(c.mode, R::Win);
         r->Exp = c.gained;
         stage->BattleComplete(r);
-        Frame();
+        RunFrames(60, 0.05);  // the bar's rolls have played
         UIBattleResult* s = UIBattleResult::GetInst();
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->Shown(c.shown)) << c.shown;
@@ -246,6 +247,59 @@ TEST_F(BattleResultTest, TheExperienceBarFollowsTheLevelAndNoTierBarShowsOutside
         UIBattleResult::SetActive(false);
         Frame();
     }
+}
+
+// The experience rolls over a second per level: the bar fills the old level first, its level
+// shown, then rolls on in the new level, whose number the level shows once that roll is done.
+TEST_F(BattleResultTest, TheExperienceRollsLevelByLevel) {
+    std::vector<InitUserLevelData> levels(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        levels[i].Level = i + 1;
+        levels[i].MinExp = 100 * i;
+        levels[i].MaxExp = 100 * i + 99;
+    }
+    UserDataBase::I().ReplaceRowsForTests({}, levels);
+    const auto bar = [](UIBattleResult* s) {
+        engine::Transform* t = s->gameObject()->transform()->Find("slider_Exp");
+        auto* p = t ? t->gameObject()->GetComponent<engine::ui::UIProgressBar>() : nullptr;
+        return p ? p->value() : -1.0f;
+    };
+    BattleOf(GM::StoryPvE, 1, 50);
+    t->Userinfo->BeforeExp = 50;
+    auto r = Record(GM::StoryPvE, R::Win);
+    r->Exp = 100;  // 150: through the end of level 1 (99) into level 2
+    stage->BattleComplete(r);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    RunFrames(10, 0.05);  // half the first roll
+    EXPECT_GT(bar(s), 0.5f);
+    EXPECT_LT(bar(s), 0.99f);
+    EXPECT_EQ(s->TextOf("label_Level"), "1");
+    RunFrames(12, 0.05);  // the first roll done, the second begun
+    EXPECT_EQ(s->TextOf("label_Level"), "1");
+    EXPECT_LT(bar(s), 0.5f);
+    EXPECT_FALSE(s->expRolled);
+    RunFrames(30, 0.05);
+    EXPECT_TRUE(s->expRolled);
+    EXPECT_EQ(s->TextOf("label_Level"), "2");
+    EXPECT_EQ(s->TextOf("label_exp"), "50/100");
+    EXPECT_NEAR(bar(s), 0.5f, 0.001f);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // Without a level-up the level reached shows at once, before its roll ends.
+    BattleOf(GM::StoryPvE, 1, 120);
+    t->Userinfo->BeforeExp = 120;
+    r = Record(GM::StoryPvE, R::Win);
+    r->Exp = 30;
+    stage->BattleComplete(r);
+    s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    RunFrames(2, 0.05);
+    EXPECT_EQ(s->TextOf("label_Level"), "2");
+    EXPECT_NE(s->TextOf("label_exp"), "50/100");
+    RunFrames(30, 0.05);
+    EXPECT_EQ(s->TextOf("label_exp"), "50/100");
 }
 
 TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
@@ -823,8 +877,8 @@ TEST_F(MatchingTest, WithoutAJoinReplyTheTiersLimitApplies) {
     ArenaDataBase::ResetInstanceForTests();
 }
 
-// The music stops while the screen waits and the track that played before comes back when it
-// closes; the hidden screen forgets its unit models.
+// The music stops while the screen waits, its own looping sound plays instead, and the track
+// that played before comes back when it closes; the hidden screen forgets its unit models.
 TEST_F(MatchingTest, TheMusicPausesForTheWaitAndTheClosedScreenForgetsItsUnits) {
     auto* go = engine::GameObject::Create("Sound");
     auto* music = go->AddComponent<engine::AudioSource>();
@@ -844,13 +898,23 @@ TEST_F(MatchingTest, TheMusicPausesForTheWaitAndTheClosedScreenForgetsItsUnits) 
     auto u = std::make_shared<qoDB::UnitPosSlot>();
     u->UnitID = 1001;
     setting->MySlot->Units.push_back(u);
+    qoPlaySound* ambient = s->sound_efxTargetSound.get();
+    ASSERT_TRUE(ambient);
+    EXPECT_FALSE(ambient->enabled());
+    ambient->saveclip = engine::MakeAudioClip("Bgm_PVP_Matching", 30.0f);
     s->Initialize(setting);
     EXPECT_EQ(s->bgmName, CM_SOUND::Bgm_Summon);
     EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(ambient->enabled());
+    ASSERT_TRUE(ambient->audiosource());
+    EXPECT_TRUE(ambient->audiosource()->isPlaying());
+    EXPECT_TRUE(ambient->audiosource()->loop);
     ASSERT_EQ(s->unitList.size(), 1u);
     sound->Play_Music(CM_SOUND::Bgm_PVP_Matching, true);
     s->OnClick_Cancel();
     EXPECT_EQ(sound->CurrentPlaySound(), CM_SOUND::Bgm_Summon);
+    EXPECT_FALSE(ambient->enabled());
+    EXPECT_FALSE(ambient->audiosource()->isPlaying());
     // Hidden at once, destroyed at the frame's end: its lists are read before.
     EXPECT_TRUE(s->unitList.empty());
     EXPECT_TRUE(s->szPathList.empty());

@@ -445,6 +445,39 @@ TEST_F(LobbyHudTest, TheShopButtonsAskForTheirShopAndTab) {
     asked.clear();
 }
 
+// The currency shortcuts: gold in the shop while the shop is open (its lock otherwise, nothing
+// asked), gems in the cash shop; a content still to come says so in the toast.
+TEST_F(LobbyHudTest, TheCurrencyShortcutsAskForTheirShopAndAComingContentSaysSo) {
+    managers->AddComponent<SocketManager>();
+    UIHud_Lobby* hud = Hud();
+    auto& asked = EconomyRequests::State().shopList;
+    asked.clear();
+    SetRows({Row(UC::Shop, 1010106)});
+    hud->StoreGold();
+    Frame();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_TRUE(asked.empty());
+    UIContentsLock::SetActive(false);
+    Frame();
+    SetRows({});
+    hud->StoreGold();
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    hud->StoreGem();
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].callType, 2);
+    EXPECT_EQ(asked[0].targetValue, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::Gold));
+    EXPECT_EQ(asked[1].callType, 1);
+    EXPECT_EQ(asked[1].targetValue, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::Gem));
+    EXPECT_EQ(asked[1].beforeUi, static_cast<int32_t>(UC::NoContents));
+    asked.clear();
+
+    hud->ContentsAfter();
+    ASSERT_TRUE(UINotice_Popup::GetActive());
+    EXPECT_EQ(UINotice_Popup::GetInst()->tObjLabel->GetComponent<engine::ui::UILabel>()->text(),
+              qoLocalization::Get("Txt_Common_Coming_Soon"));
+}
+
 // The more-menu slides in and back out before it hides; its own column goes to the character
 // stories, the collection, the arena selector and the community page, or shows the lock of a
 // closed content.
