@@ -1263,6 +1263,31 @@ bool DrawRankMedal(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// A rarity badge ("Icon_Rarity_Hero"): a wide plate in the rarity's colour with its word, as the
+// unit detail and summary show it beside the job. An empty ring there reads as a missing picture.
+bool DrawRarityBadge(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    if (!n.starts_with("icon_rarity_")) return false;
+    const std::string word = name.substr(12);
+    static const std::pair<const char*, Rgb> colours[] = {
+        {"normal", {0.55, 0.58, 0.62}}, {"rare", {0.25, 0.5, 0.85}},    {"hero", {0.65, 0.3, 0.75}},
+        {"legend", {0.85, 0.62, 0.15}}, {"monster", {0.75, 0.22, 0.2}}, {"event", {0.2, 0.6, 0.4}}};
+    Rgb face{0.5, 0.5, 0.5};
+    for (const auto& [key, c] : colours)
+        if (n.substr(12) == key) face = c;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 64);
+    cairo_t* cr = cairo_create(s);
+    RoundRect(cr, 3, 3, 122, 58, 14);
+    Fill(cr, face, 0.6);
+    RoundRect(cr, 7, 7, 114, 50, 11);
+    Fill(cr, face);
+    Text(cr, word, 64, 32, word.size() > 6 ? 24 : 28, Rgb{1, 1, 1});
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 // The battle's action points: a lit crystal for a point to spend, a dark socket for one spent,
 // the ring round a point in use, a locked socket and a point of the other colour kept for one
 // use. Drawn as marks, not as lettered cards, so a row of them reads as a gauge.
@@ -1344,6 +1369,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     g_drawing = name;
     if (DrawSpeedMark(name, file)) return true;
     if (DrawRankMedal(name, file)) return true;
+    if (DrawRarityBadge(name, file)) return true;
     if (DrawChest(name, file)) return true;
     if (DrawGuildWar(name, file)) return true;
     if (DrawStory(name, file)) return true;

@@ -99,11 +99,12 @@ void BuildOutDoorPvp(GameObject& root) {
         auto* row = go->AddComponent<UIListItem_OutDoor_PVP>();
         row->contents = r.contents;
         row->isEvent = r.isEvent;
-        // The tile's card, the whole of it the enter button.
+        // The tile's card, the whole of it the enter button; its face reads the arena's name (the
+        // content's code name is no text for a player).
         Build::Sprite(go, "BG", "listitem_bg", 170, 200, 2);
-        Build::Button(go, "btn_Enter", base::EnumToString(r.contents), row, &UIListItem_OutDoor_PVP::OnClick_Enter,
-                      170, 200, 3);
-        row->label_ContentsTarget = HubText(go, "label_ContentsTarget", {0, 120, 0});
+        Build::Button(go, "btn_Enter", "", row, &UIListItem_OutDoor_PVP::OnClick_Enter, 170, 200, 3);
+        row->label_ContentsTarget = HubText(go, "label_ContentsTarget", {0, 0, 0}, 22);
+        row->label_ContentsTarget->set_depth(5);  // over the button's face
         SetText(row->label_ContentsTarget.get(), qoLocalization::Get(r.title));
         row->obj_Lock = HubObj(go, "obj_Lock", false);
         row->label_Lock = HubText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});

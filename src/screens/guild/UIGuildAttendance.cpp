@@ -69,7 +69,7 @@ void BuildAttendance(GameObject& root) {
                                         {-150, 0, 0})->gameObject());
     Build::At(Build::Button(root, "Btn_Info", "?", p, &UIGuildAttendancePopup::OnClick_Info, 40, 40, 3), {370, 220, 0});
     Build::At(Build::Button(root, "Btn_Reward", qoLocalization::Get("Txt_Guild_Yesterday_Attendance"), p,
-                            &UIGuildAttendancePopup::OnClick_Reward, 200, 46, 3),
+                            &UIGuildAttendancePopup::OnClick_Reward, 250, 46, 3),  // its caption's width
               {250, 150, 0});
     p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {250, 80, 0});
     LobbyUi::AmountIcon(root, "uTicketIcon", static_cast<int32_t>(EUtil::ItemType::Ticket), UIGuildAttendancePopup::kSlotTicket,

@@ -81,7 +81,8 @@ void BuildSlotMachine(GameObject& root) {
     // The count reads from the ticket's icon, on the button that explains the ticket.
     p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {-340, 290, 0});
     UILayout::Anchor(p->uTicketCnt.get(), engine::ui::Pivot::Left, {-355, 290}, {}, {0, 0});
-    Build::At(Build::Sprite(root, "spr_TicketIcon", "Icon_Ticket_Slot", 24, 24, 4), {-375, 290, 0});
+    // The slot ticket's own picture, as the attendance popup shows the same ticket.
+    Build::At(Build::Sprite(root, "spr_TicketIcon", "Icon_Ticket_GuildSlot", 24, 24, 4), {-375, 290, 0});
     void (UISlotMPopup::*taps[kSlotReels])() = {&UISlotMPopup::OnClick1, &UISlotMPopup::OnClick2, &UISlotMPopup::OnClick3};
     engine::Ref<GameObject>* hands[kSlotReels] = {&p->gHand1, &p->gHand2, &p->gHand3};
     for (int32_t i = 0; i < kSlotReels; ++i) {

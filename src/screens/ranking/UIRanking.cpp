@@ -158,12 +158,13 @@ void BuildRankingHub(GameObject& root) {
         Build::At(Build::Button(sec->gameObject(), s.button, qoLocalization::Get(s.caption), w, s.fn, 220, 40, 3), {0, -70, 0});
         ++i;
     }
-    Build::At(Build::Button(root, "btn_TurnBattle", qoLocalization::Get("Txt_TurnCombatPower_Rank"), w, &UIRanking::OnClick_TurnBattle, 200,
+    // Wide enough for their captions ("Real-time Power Ranking"), which else ran into each other.
+    Build::At(Build::Button(root, "btn_TurnBattle", qoLocalization::Get("Txt_TurnCombatPower_Rank"), w, &UIRanking::OnClick_TurnBattle, 270,
                             44, 3),
-              {-300, -250, 0});
-    Build::At(Build::Button(root, "btn_RealBattle", qoLocalization::Get("Txt_CombatPower_Rank"), w, &UIRanking::OnClick_RealBattle, 200, 44,
+              {-400, -250, 0});
+    Build::At(Build::Button(root, "btn_RealBattle", qoLocalization::Get("Txt_CombatPower_Rank"), w, &UIRanking::OnClick_RealBattle, 270, 44,
                             3),
-              {-80, -250, 0});
+              {-110, -250, 0});
     auto* reward = Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Honor"), w, &UIRanking::OnClick_Reward, 200, 44, 3);
     Build::At(reward, {300, -250, 0});
     w->obj_RewardReddot = RankingKit::Obj(reward->gameObject(), "obj_Reddot", false);

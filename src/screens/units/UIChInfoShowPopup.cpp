@@ -354,8 +354,10 @@ void BuildDetailPopup(GameObject& root) {
                                        &UIChInfoShowPopup::OnClick_CostumeChange, 180, 50, 3),
                          {0, -200, 0})
                    ->gameObject());
+    // The disabled look keeps the caption, greyed: a bare plate reads as a missing button.
     p->uCostumeBtn_Dis =
-        Build::At(Build::Sprite(costume, "uCostumeBtn_Dis", "Btn_Disable", 180, 50, 2), {0, -200, 0})
+        Build::At(Build::Button(costume, "uCostumeBtn_Dis", qoLocalization::Get("Txt_Costume_Change"), 180, 50, 3),
+                  {0, -200, 0})
             ->gameObject();
     // The growth panes over the info, on a panel of their own so the info's buttons stay below;
     // each pane has a backing that takes the touches over it.

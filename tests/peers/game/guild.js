@@ -53,7 +53,7 @@ function guild(id, name, masterName, joinMethod, extra) {
     return Object.assign({
         id, name, masterUserId: 900000 + id, masterName, point: 120, donation: 3400, pointUpdateTime: '$NOW-1d',
         markIcon: 3, markBackground: 12, joinMethod, joinRestriction: 1, joinRestrictionValue: 0,
-        introduce: `The guild ${id}`, notice: '', memberNum: 0,
+        introduce: `${masterName}'s guild: we raid every night.`, notice: '', memberNum: 0,
     }, extra || {});
 }
 

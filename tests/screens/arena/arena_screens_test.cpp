@@ -34,6 +34,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventRewardPanels.h"
 #include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "data/qoLocalization.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
@@ -968,6 +969,10 @@ TEST_F(ArenaScreenTest, TheHubsRowsAndTheSelectorsPanelsFollowTheirLocks) {
     UIListItem_OutDoor_PVP* fair = hub->GetUIListItem(UC::FairArena);
     ASSERT_TRUE(event && colosseum && fair);
     EXPECT_FALSE(event->gameObject()->activeSelf()) << "no event runs";
+    // A card reads its arena's name, never the content's code name.
+    for (UIListItem_OutDoor_PVP* row : {colosseum, fair})
+        for (auto* label : row->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(true))
+            EXPECT_NE(label->text(), base::EnumToString(row->contents)) << label->gameObject()->name();
     EXPECT_TRUE(colosseum->IsLocked());
     EXPECT_FALSE(fair->IsLocked());
     manager->savedEmits.clear();

@@ -207,6 +207,11 @@ TEST_F(UnitDetailPopupTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookB
     Frame();
     p->SelectCostume(5003);
     EXPECT_FALSE(Shown(p->uCostumeBtn));
+    // The disabled look is the same button greyed, caption and all, not a bare plate.
+    ASSERT_TRUE(Shown(p->uCostumeBtn_Dis));
+    auto* caption = p->uCostumeBtn_Dis->GetComponentInChildren<engine::ui::UILabel>(true);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Txt_Costume_Change");
     p->SelectCostume(0);
     ASSERT_TRUE(Shown(p->uCostumeBtn));
     p->OnClick_CostumeChange();
