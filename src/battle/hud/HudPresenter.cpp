@@ -490,6 +490,10 @@ const Step kSteps[] = {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SelectIndex = ToInt(d, -1);
      }},
     {"UIBattleCardSkill.SkillEffectOnOff", HudCardEffect},
+    {"UIBattleCardSkill.PlaySound",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->PlaySound(d);
+     }},
     {"UIBattleCardSkill.OnClickCardTestOff",
      [](std::string_view) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->OnClickCardTestOff();
