@@ -14,6 +14,11 @@
 // goes to BattleComplete. Without a kept record (a battle that sent no end request) the outcome
 // alone is shown.
 void StageManager::BattleCompleteFromClient(const BattleClient::StageCompleteView& view) {
+    // A record kept from an earlier battle must not be shown for this one.
+    if (view.NoRecord) {
+        BattleComplete(nullptr);
+        return;
+    }
     SocketManager* socket = Managers::I()->SocketMgr();
     std::shared_ptr<qoDB::StageCompleteInfo> kept = socket ? ContentRequests::Context(*socket).lastResult : nullptr;
     auto com = kept ? kept : std::make_shared<qoDB::StageCompleteInfo>();

@@ -18,6 +18,7 @@
 #include "core/TovGameOption.h"
 #include "devtools/LogServer.h"
 #include "engine/device/Http.h"
+#include "engine/ui/UIDriver.h"
 
 namespace RoadKit {
 
@@ -72,7 +73,7 @@ bool Contains(const std::string& text, std::string_view part) {
 // from the console's page as a developer's browser does (the page loaded, the line run, the
 // shell's output and the log fetched over HTTP), a client battle against the
 // first story stage's AI started by "b", its units set to 1 HP by "hp" and the AI's points shown
-// by "showCP", the battle played out on auto, its result closed and back in the lobby.
+// by "showCP", the battle played out on auto, its "Test Battle" notice answered and back in the lobby.
 HeadlessScript::Script ConsoleRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "console-road";
@@ -162,8 +163,29 @@ HeadlessScript::Script ConsoleRoad() {
     };
     autoButton.targets.clear();
     autoButton.target = [] { return reportedHp ? std::string("AutoOffBtn") : std::string(); };
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {off, page, on, read, battle, hp, report, autoButton, autoOn, exit});
+    // The client battle opens no result screen: it ends under its notice, whose OK leads back.
+    static bool noticeRead;
+    noticeRead = false;
+    auto notice = StepWhen(
+        "client battle: its notice",
+        [] {
+            return !noticeRead && InBattleZone() && engine::ui::UIDriver::FindShowing("UICommonPopup/oneConfirm/btn_Ok");
+        },
+        [] {
+            noticeRead = true;
+            // As the player reads it: without the label's colour marks.
+            std::string text = engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UICommonPopup"), "desc");
+            for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at)) {
+                const size_t end = text.find(']', at);
+                if (end == std::string::npos) break;
+                text.erase(at, end - at + 1);
+            }
+            Say("console-road: the client battle ends under \"" + text + "\"" +
+                (engine::ui::UIDriver::FindShowing("UIBattleResult") ? " over the result screen" : ", no result screen"));
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UICommonPopup/oneConfirm/btn_Ok"));
+        });
+    s.rules.insert(s.rules.begin(), notice);
+    s.rules.insert(s.rules.end(), {off, page, on, read, battle, hp, report, autoButton, autoOn});
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
     s.goalText = "back in the lobby after the console's client battle";
     s.goalReport = [] { return LobbyReport(); };

@@ -61,6 +61,20 @@ bool ToggleOn(const char* name) {
     return t && t->value();
 }
 
+bool TermsBox(const char* name) {
+    engine::GameObject* go = engine::ui::UIDriver::FindShowing(std::string("UIClausePopup/") + name);
+    auto* t = go ? go->GetComponent<engine::ui::UIToggle>() : nullptr;
+    return t && t->value();
+}
+
+// The terms' boxes as the player sees them, and which of the two OK buttons shows.
+std::string TermsReport() {
+    const auto box = [](const char* name) { return TermsBox(name) ? "ticked" : "empty"; };
+    return std::string("terms ") + box("Clause1") + ", privacy " + box("Clause2") + ", day notices " + box("DayPush") +
+           ", night notices " + box("NightPush") + ", OK " +
+           (engine::ui::UIDriver::FindShowing("UIClausePopup/gOk_Btn") ? "usable" : "greyed");
+}
+
 // What the screen shows, as a player reads it: the volumes, the switches that are on, the
 // language, the voice pack and the account id.
 std::string ScreenReport() {
@@ -132,6 +146,9 @@ struct OptionsRoadState {
     // The back key before the lobby: 1 pressed on the terms, 2 their reminder read, 3 pressed on
     // the language, 4 its reminder read; 5 pressed on the guest login's question, 6 it closed.
     int32_t early = 0;
+    // The terms' boxes one by one, after their reminder: 0 to 7 the walk's taps, 8 confirmed, 9
+    // its toast read.
+    int32_t terms = 0;
     bool guestTouched = false;  // the title's guest login was touched: its question is the next one
     // The back key over the intro video: 1 pressed, 2 the quit question read and answered no.
     int32_t introQuit = 0;
@@ -281,6 +298,68 @@ HeadlessScript::Script OptionsRoad() {
                 engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UICommonMassagePopup"), "tObjLabel") +
                 "\"");
         }));
+    // Then the boxes one by one: the two agreements open the OK; the night notices go only with the
+    // day ones (unticking day unticks night, and its box then takes no tap); both ticked again,
+    // the OK confirms and its toast says what was chosen.
+    const auto termsAt = [](int32_t step) {
+        return [step] {
+            return Run().early >= 2 && Run().terms == step && !UICommonMassagePopup::GetActive() && !MessageOpen() &&
+                   ShowingNow("UIClausePopup/Clause1");
+        };
+    };
+    const auto tap = [](const char* name) {
+        engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing(std::string("UIClausePopup/") + name));
+    };
+    early.push_back(StepWhen("terms: the terms box", termsAt(0), [tap] {
+        Say("options-road: the terms open with " + TermsReport());
+        tap("Clause1");
+        Run().terms = 1;
+    }));
+    early.push_back(StepWhen("terms: the privacy box", termsAt(1), [tap] {
+        Say("options-road: one agreement: " + TermsReport());
+        tap("Clause2");
+        Run().terms = 2;
+    }));
+    early.push_back(StepWhen("terms: the day notices", termsAt(2), [tap] {
+        Say("options-road: both agreements: " + TermsReport());
+        tap("DayPush");
+        Run().terms = 3;
+    }));
+    early.push_back(StepWhen("terms: the night notices", termsAt(3), [tap] {
+        tap("NightPush");
+        Run().terms = 4;
+    }));
+    early.push_back(StepWhen("terms: the day notices off", termsAt(4), [tap] {
+        Say("options-road: day and night: " + TermsReport());
+        tap("DayPush");
+        Run().terms = 5;
+    }));
+    early.push_back(StepWhen("terms: the locked night box", termsAt(5), [tap] {
+        Say("options-road: day unticked: " + TermsReport());
+        engine::render::Screenshots::CaptureNow("terms: the night box locked");
+        tap("NightPush");
+        Run().terms = 6;
+    }));
+    early.push_back(StepWhen("terms: day and night again", termsAt(6), [tap] {
+        Say("options-road: a tap on the locked night box: " + TermsReport());
+        tap("DayPush");
+        tap("NightPush");
+        Run().terms = 7;
+    }));
+    early.push_back(StepWhen("terms: confirm", termsAt(7), [tap] {
+        Say("options-road: ticked again: " + TermsReport());
+        tap("gOk_Btn");
+        Run().terms = 8;
+    }));
+    early.push_back(StepWhen(
+        "terms: the confirmation", [] { return Run().terms == 8 && !ShownToastText().empty(); },
+        [] {
+            std::string text = ShownToastText();
+            for (char& c : text)
+                if (c == '\n') c = ' ';
+            Say("options-road: the terms confirm \"" + text + "\"");
+            Run().terms = 9;
+        }));
     // The terms' reminder has gone before the language's is asked for: one reminder at a time.
     early.push_back(StepWhen(
         "language: the back key",
@@ -345,7 +424,8 @@ HeadlessScript::Script OptionsRoad() {
     s.rules.insert(s.rules.begin(), early.begin(), early.end());
     // The login's own answers wait while the player's back key has the screen.
     for (auto& r : s.rules) {
-        if (r.name == "terms: agree to all") r.gate = [](std::string_view) { return Run().early >= 2; };
+        if (r.name == "terms: agree to all")
+            r.gate = [](std::string_view) { return Run().early >= 2 && Run().terms >= 8; };
         if (r.name == "language: confirm") r.gate = [](std::string_view) { return Run().early >= 4; };
         if (r.name == "intro video: skip")
             r.gate = [](std::string_view) { return Run().introQuit != 1 && !UICommonPopup1::GetActive(); };

@@ -60,6 +60,13 @@ public:
         store_.AddBundleAsset(category, name + ".prefab",
                               GameAsset{GameAsset::Kind::Template, name, templateName, ""});
     }
+    // A template kept in the bundle the catalogue names for it (a character's "charsp_<name>").
+    void AddTemplateInItsBundle(const std::string& category, const std::string& name, const std::string& templateName) {
+        catalogue_->AddField(name + ".prefab",
+                             SocketJSONObject::CreateStringObject(category + "\\" + name + ".prefab"));
+        store_.AddBundleAsset(ResourceDataBase::BundleNameOf(category, name + ".prefab"), name + ".prefab",
+                              GameAsset{GameAsset::Kind::Template, name, templateName, ""});
+    }
     void AddBuiltIn(const std::string& path, const std::string& bytes = "1") {
         store_.AddBuiltIn(path, GameAsset{GameAsset::Kind::Binary, path, "", bytes});
     }

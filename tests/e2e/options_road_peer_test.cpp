@@ -57,6 +57,19 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
     // Before the lobby the back key gets the start's reminders and its quit question, and
     // answers the guest login's question as a no (the login then asked again).
     EXPECT_TRUE(run.Has("the back key on the terms reminds \"Please agree to the terms.\"")) << run.out;
+    // The terms' boxes: OK waits for both agreements; unticking day notices unticks and locks the
+    // night ones; both ticked again, OK confirms and the toast names the choices.
+    EXPECT_TRUE(run.Has("the terms open with terms empty, privacy empty, day notices empty, night notices empty, OK greyed"))
+        << run.out;
+    EXPECT_TRUE(run.Has("one agreement: terms ticked, privacy empty, day notices empty, night notices empty, OK greyed"))
+        << run.out;
+    EXPECT_TRUE(run.Has("both agreements: terms ticked, privacy ticked, day notices empty, night notices empty, OK usable"))
+        << run.out;
+    EXPECT_TRUE(run.Has("day unticked: terms ticked, privacy ticked, day notices empty, night notices empty")) << run.out;
+    EXPECT_TRUE(run.Has("a tap on the locked night box: terms ticked, privacy ticked, day notices empty, night notices empty"))
+        << run.out;
+    EXPECT_TRUE(run.Has(" Push notification consent Daytime: Agreed / Night-time: Agreed\"")) << run.out;
+    EXPECT_FALSE(run.Has("script options-road: terms: agree to all")) << run.out;
     EXPECT_TRUE(run.Has("the back key on the language reminds \"Please choose a language.\"")) << run.out;
     EXPECT_TRUE(run.Has("the back key over the intro asks \"Do you want to quit the game?\"; answered no")) << run.out;
     EXPECT_TRUE(run.Has("the back key closed the guest question as a no")) << run.out;

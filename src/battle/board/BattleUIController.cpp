@@ -843,6 +843,7 @@ void BattleUIController::ActiveSkillCard(CardSkillInfo* card, bool drag) {
                        std::to_string(card->OriginID), DLogType::Log);
     client_.Presenter().Hud("UIBattleCardSkill.SkillEffectOnOff", std::to_string(card->OriginID) + " on");
     client_.SetUIShow(std::make_shared<TargetInfo>(SelectTargetType::SkillCard, card->OriginID));
+    client_.Presenter().Hud("UIBattleCardSkill.PlaySound", drag ? "DragSound" : "ActiveSound");
 }
 
 void BattleUIController::OnDownSkillCard(CardSkillInfo* card, bool isMySkill) {

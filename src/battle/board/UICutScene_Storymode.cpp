@@ -16,6 +16,14 @@
 #include "ui/framework/UI.h"
 #include "ui/widgets/UnitModels.h"
 #include "engine/Time.h"
+#include "engine/SkeletonAnimation.h"
+#include "core/CFunc.h"
+#include "ui/figure/UnitModelAssets.h"
+#include "ui/figure/UnitFigure.h"
+#include "engine/Material.h"
+#include "ui/widgets/UIFigureView.h"
+
+#include <cmath>
 
 namespace BattleClient::Board {
 
@@ -108,9 +116,9 @@ void UICutScene_Storymode::BuildWidgets() {
     engine::GameObject* go = gameObject();
     Build::Panel(go, 40);
     charPositionLeft = Build::Widget(go, "charPositionLeft", 300, 400)->gameObject();
-    charPositionLeft->transform()->set_localPosition({-420.0f, 20.0f, 0.0f});
+    charPositionLeft->transform()->set_localPosition(kSlotLeft);
     charPositionRight = Build::Widget(go, "charPositionRight", 300, 400)->gameObject();
-    charPositionRight->transform()->set_localPosition({420.0f, 20.0f, 0.0f});
+    charPositionRight->transform()->set_localPosition(kSlotRight);
     DialogueBox = Build::Button(go, "DialogueBox", {}, this, &UICutScene_Storymode::OnClickNext, 1000, 180, 1)
                       ->gameObject();
     DialogueBox->transform()->set_localPosition({0.0f, -250.0f, 0.0f});
@@ -186,12 +194,23 @@ void UICutScene_Storymode::StepFade(bool isLeft, float dt) {
             f.running = false;
         }
     }
-    if (engine::GameObject* p = Portrait(isLeft))
-        for (auto* w : p->GetComponentsInChildren<engine::ui::UIWidget>(true)) {
-            engine::Color c = w->color();
-            c.r = c.g = c.b = f.shade;
-            w->set_color(c);
-        }
+    engine::GameObject* p = Portrait(isLeft);
+    if (!p) return;
+    for (auto* w : p->GetComponentsInChildren<engine::ui::UIWidget>(true)) {
+        engine::Color c = w->color();
+        c.r = c.g = c.b = f.shade;
+        w->set_color(c);
+    }
+    // The skeleton's colour is its first renderer's material; a drawn figure darkens by a tint.
+    for (auto* r : p->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!r->sharedMaterial) continue;
+        engine::MaterialPtr m = r->material();
+        const engine::Vector4 c = m->GetVector("_Color");
+        m->SetVector("_Color", {f.shade, f.shade, f.shade, c.w});
+        break;
+    }
+    const engine::Color tint = f.shade >= 1.0f ? engine::Color::clear() : engine::Color{0.0f, 0.0f, 0.0f, 1.0f - f.shade};
+    for (auto* figure : p->GetComponentsInChildren<Figure::UnitFigure>(true)) figure->SetTint(tint);
 }
 
 void UICutScene_Storymode::StartFade(bool isLeft, float from, float to) {
@@ -210,6 +229,50 @@ void UICutScene_Storymode::Lighten(bool isLeft) {
     StartFade(isLeft, kGrey, 1.0f);
 }
 
+std::string_view UICutScene_Storymode::EmotionName(BattleCommon::CharEmotion emotion) {
+    switch (emotion) {
+        case BattleCommon::CharEmotion::none:
+            return "none";
+        case BattleCommon::CharEmotion::idle:
+            return "idle";
+        case BattleCommon::CharEmotion::Angry:
+            return "Angry";
+        case BattleCommon::CharEmotion::Happy:
+            return "Happy";
+        case BattleCommon::CharEmotion::Sad:
+            return "Sad";
+        case BattleCommon::CharEmotion::Surprised:
+            return "Surprised";
+    }
+    return {};
+}
+
+void UICutScene_Storymode::DestroyChar(bool isLeft) {
+    (isLeft ? guideCh_left : guideCh_right).clear();
+    if (engine::GameObject* slot = isLeft ? charPositionLeft : charPositionRight)
+        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(slot->transform()->GetChild(i)->gameObject());
+}
+
+void UICutScene_Storymode::Flip(bool bFlip, engine::GameObject* portrait) {
+    if (!portrait) return;
+    engine::Transform* t = portrait->transform();
+    const engine::Vector3 e = t->localEulerAngles();
+    if (bFlip && std::fabs(e.y) < 0.001f)
+        t->set_localEulerAngles({e.x, 180.0f, e.z});
+    else if (!bFlip && e.y > 0.001f)
+        t->set_localEulerAngles({e.x, 0.0f, e.z});
+}
+
+void UICutScene_Storymode::SetChSpineAni(engine::SkeletonAnimation* skeleton, std::string_view name) {
+    if (!skeleton || !skeleton->skeletonData() || name.empty() || !skeleton->skeletonData()->FindAnimation(name))
+        return;
+    engine::SkeletonAnimationState* state = skeleton->state();
+    if (!state) return;
+    state->SetMix("idle", name, 0.4f);
+    state->SetAnimation(0, name, skeleton->loop);
+}
+
 void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
     // The character's asset: the line's own, else the unit's model (its worn costume's), else
     // the monster's; an id in neither table shows no portrait on that side.
@@ -220,40 +283,41 @@ void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
         else if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(line.UnitID))
             name = monster->UnitData.MeshName;
     }
-    std::string& shown = line.IsLeft ? guideCh_left : guideCh_right;
-    engine::GameObject* slot = line.IsLeft ? charPositionLeft : charPositionRight;
     if (name.empty()) {
-        shown.clear();
-        if (slot)
-            for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
-                engine::Object::Destroy(slot->transform()->GetChild(i)->gameObject());
+        DestroyChar(line.IsLeft);
         return;
     }
     // The other side listens, dimmed; the same character speaking again is only lit.
     Darken(!line.IsLeft);
-    if (shown == name) {
+    if ((line.IsLeft ? guideCh_left : guideCh_right) == name) {
         Lighten(line.IsLeft);
         return;
     }
-    shown = name;
+    DestroyChar(line.IsLeft);
+    (line.IsLeft ? guideCh_left : guideCh_right) = name;
     (line.IsLeft ? colorFadeLeft : colorFadeRight) = {};
+    engine::GameObject* slot = line.IsLeft ? charPositionLeft : charPositionRight;
     if (!slot) return;
-    // The side's portrait: a stand-in named after the character's asset (no portraits ship),
-    // showing who speaks: the unit's or the monster's name from its table row.
-    for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
-        engine::Object::Destroy(slot->transform()->GetChild(i)->gameObject());
-    std::string speaker;
-    if (line.UnitID > 0) {
-        if (const auto unit = UnitDataBase::GetUnitMetaData(line.UnitID))
-            speaker = qoLocalization::Get(unit->NameID);
-        else if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(line.UnitID))
-            speaker = qoLocalization::Get(monster->UnitData.NameID);
+    engine::GameObject* portrait = UnitAssets::LoadSkeletonUnit(name);
+    if (!portrait) {
+        Debug::LogError("SetChar _unit == null :" + name);
+        return;
     }
-    {
-        engine::ui::UILabel* portrait = engine::ui::Build::Label(slot, name, speaker, 24);
-        engine::ui::UITools::SetLayer(portrait->gameObject(), slot->layer());
-        if (line.FlipCh) portrait->transform()->set_localEulerAngles({0.0f, 180.0f, 0.0f});
+    portrait->transform()->SetParent(slot->transform(), false);
+    // Standing on the slot's foot, clear of the dialogue box below it.
+    portrait->transform()->set_localPosition({0.0f, -kPortraitHeight / 2.0f, 0.0f});
+    CFunc::ChangeLayerAllChild(slot, CFunc::PortraitLayer, false, true);
+    UnitModels::SetCharHaveColor(portrait);
+    UIFigureView::Show(portrait, kPortraitHeight);
+    Flip(line.FlipCh, portrait);
+    // The offset moves the side's slot from where the overlay lays it out; later lines on that
+    // side keep it.
+    if (line.UnitXPos != 0.0f) {
+        engine::Vector3 at = line.IsLeft ? kSlotLeft : kSlotRight;
+        at.x += line.UnitXPos;
+        slot->transform()->set_localPosition(at);
     }
+    SetChSpineAni(portrait->GetComponentInChildren<engine::SkeletonAnimation>(), EmotionName(line.CharEmotion));
 }
 
 void UICutScene_Storymode::StartConversation(const BattleCommon::UnitConversation& line) {

@@ -17,8 +17,12 @@
 #include "battle/rules/GameStartInfo.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
 namespace engine::ui {
 class UILabel;
 }
@@ -80,6 +84,18 @@ public:
     void Lighten(bool isLeft);
     // The tint the side's portrait shows now (1 lit, kGrey dimmed).
     float Shade(bool isLeft) const { return (isLeft ? colorFadeLeft : colorFadeRight).shade; }
+
+    // The animation a line's emotion plays ("none", "idle", "Angry", "Happy", "Sad", "Surprised").
+    static std::string_view EmotionName(BattleCommon::CharEmotion emotion);
+    // Where the two portrait slots stand until a line's x offset moves them.
+    static constexpr engine::Vector3 kSlotLeft{-420.0f, 20.0f, 0.0f};
+    static constexpr engine::Vector3 kSlotRight{420.0f, 20.0f, 0.0f};
+    static constexpr float kPortraitHeight = 340.0f;
+    void DestroyChar(bool isLeft);
+    // Mirrors the portrait (y turned to 180) or turns it back; a portrait already so stays.
+    static void Flip(bool bFlip, engine::GameObject* portrait);
+    // Blends from "idle" into the named animation over 0.4 s; nothing when the skeleton lacks it.
+    static void SetChSpineAni(engine::SkeletonAnimation* skeleton, std::string_view name);
 
 private:
     struct ColorFade {

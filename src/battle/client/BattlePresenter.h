@@ -41,6 +41,9 @@ struct StageCompleteView {
     // The result screen's end kind (9: the client-only test battle).
     int32_t ResultEndType = 0;
     GameMode BeforeGameMode = GameMode::None;
+    // The battle completes without a record: no result screen opens (the client-only test
+    // battle, which the device alone decided).
+    bool NoRecord = false;
 };
 
 // The unit and block models of the board.

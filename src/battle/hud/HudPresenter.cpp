@@ -40,6 +40,7 @@
 #include "battle/rules/BattleMessage.h"
 #include "battle/rules/SkillModels.h"
 #include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -477,7 +478,18 @@ const Step kSteps[] = {
     {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"TutoStartUIOff", [](std::string_view) { UI_Battle::TutoStartUIOff(); }},
-    {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
+    // The client-only test battle ends under a notice; its OK tears the battle down and queues
+    // the way back to the lobby.
+    {"Test Battle",
+     [](std::string_view) {
+         UICommonPopup::SetActive(
+             true,
+             [] {
+                 if (StageFlow* stage = StageFlow::Current()) stage->ClearGameLogic();
+                 SocketHooks::QueueGoToLobbyBattle();
+             },
+             nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "Test Battle", EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+     }},
     {"UIUnit_Info.SetActive", HudUnitInfo},
     {"UISkill_Info.SetActive", HudSkillInfo},
     {"UISkill_Info.SetActiveFalse",
@@ -490,6 +502,10 @@ const Step kSteps[] = {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SelectIndex = ToInt(d, -1);
      }},
     {"UIBattleCardSkill.SkillEffectOnOff", HudCardEffect},
+    {"UIBattleCardSkill.PlaySound",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->PlaySound(d);
+     }},
     {"UIBattleCardSkill.OnClickCardTestOff",
      [](std::string_view) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->OnClickCardTestOff();

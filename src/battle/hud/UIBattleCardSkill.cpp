@@ -20,6 +20,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
+#include "sound/qoPlaySound.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "data/SkillDataBase.h"
@@ -222,7 +223,20 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
     hand->obj_NoSpellArena = UITools::AddChild(root, "obj_NoSpellArena");
     hand->obj_NoSpellArena->AddComponent<engine::SkeletonAnimation>();
     hand->obj_NoSpellArena->SetActive(false);
+    GameObject* sounds = UITools::AddChild(root, "Sounds");
+    hand->DragSound = sounds->AddComponent<qoPlaySound>();
+    hand->DragSound->trigger = qoPlaySound::Trigger::OnCustom;
+    hand->DragSound->SaveClipString = "Fx_Card_Drag";
+    hand->ActiveSound = sounds->AddComponent<qoPlaySound>();
+    hand->ActiveSound->trigger = qoPlaySound::Trigger::OnCustom;
+    hand->ActiveSound->SaveClipString = "Fx_Card_Active";
     return hand;
+}
+
+void UIBattleCardSkill::PlaySound(std::string_view which) {
+    qoPlaySound* sound = which == "DragSound" ? DragSound.get() : which == "ActiveSound" ? ActiveSound.get() : nullptr;
+    // The clip is loaded when first played: the hand is built before the battle's sounds are there.
+    if (sound) sound->OnCustom(sound->SaveClipString);
 }
 
 bool UIBattleCardSkill::MyTurnBoth() {

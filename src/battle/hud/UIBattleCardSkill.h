@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/board/BoardTouch.h"
@@ -25,6 +26,7 @@ class CardSkillInfo;
 
 class UIBattleCardSkill;
 class UIBattleCardSlot;
+class qoPlaySound;
 namespace BattleClient {
 class UIListItem_SkillCard_InBattle;
 }
@@ -218,6 +220,12 @@ public:
 
     // The banner's object carries its skeletal animation (spine_NoSepllLock).
     engine::Ref<engine::GameObject> obj_NoSpellArena;
+
+    // The hand's sounds: a card picked up by a drag, a card chosen by a tap.
+    engine::Ref<qoPlaySound> DragSound;
+    engine::Ref<qoPlaySound> ActiveSound;
+    // "DragSound" or "ActiveSound"; any other name plays nothing.
+    void PlaySound(std::string_view which);
 
 protected:
     void OnPanelDisable() override;

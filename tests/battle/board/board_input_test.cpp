@@ -154,6 +154,8 @@ TEST_F(BoardBattleTest, SkillCardDraggedOntoAValidTargetSendsTheSkill) {
     UICamera::ProcessMove(0, from + engine::Vector2{0.0f, 60.0f});
     ASSERT_EQ(input().uiInputState(), UiInputState::Inputting);
     ASSERT_EQ(input().draggingSkill, cardID);
+    EXPECT_EQ(hud.Count("hud UIBattleCardSkill.PlaySound DragSound"), 1);
+    EXPECT_EQ(hud.Count("hud UIBattleCardSkill.PlaySound ActiveSound"), 0);
     const std::vector<int32_t> targets = BlocksShowing(ShowBlockType::UseCardSkill);
     ASSERT_FALSE(targets.empty());
     const int32_t target = targets.front();
@@ -170,6 +172,21 @@ TEST_F(BoardBattleTest, SkillCardDraggedOntoAValidTargetSendsTheSkill) {
     EXPECT_TRUE(skillLogged);
     EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
     EXPECT_EQ(input().draggingSkill, 0);
+}
+
+// A tap chooses the card with the hand's activation sound; the drag above played the drag sound.
+TEST_F(BoardBattleTest, ACardChosenByATapWaitsForItsTargetWithTheActivationSound) {
+    QuietLog quiet;
+    StartBattle();
+    BattleCommon::CardSkillInfo* card = nullptr;
+    for (auto* c : MyCards())
+        if (c->Skill && c->Skill->SkillAP() <= client().ActionPoint()) card = c;
+    ASSERT_NE(card, nullptr);
+    input().OnUpSkillCard(card);
+    EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
+    EXPECT_EQ(input().orderWaitCard, card->OriginID);
+    EXPECT_EQ(hud.Count("hud UIBattleCardSkill.PlaySound ActiveSound"), 1);
+    EXPECT_EQ(hud.Count("hud UIBattleCardSkill.PlaySound DragSound"), 0);
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 #include "core/CFunc.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
+#include "core/AppRootTestSupport.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Material.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
 
 namespace board_test {
 namespace {
@@ -41,7 +47,36 @@ TEST(DialogueTyping, StrayTagsAreTypedAsPlainText) {
     }
 }
 
-class DialogueOverlayTest : public EngineTest {};
+// The portraits a conversation names: skeletons of the "charsp" group (characters) and "mob"
+// (monsters), each with an "idle" and an "Angry" animation and a material to tint.
+class DialogueOverlayTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Templates::Register(kPortrait, [](engine::GameObject& root) {
+            auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
+            skeleton->set_skeletonData(engine::MakeSkeletonData("portrait", {{"idle", 1.0f}, {"Angry", 1.0f}}));
+            root.AddComponent<engine::Renderer>()->sharedMaterial = engine::MakeMaterial("spine");
+        });
+        assets.AddTemplateInItsBundle("charsp", "hero", kPortrait);
+        assets.AddTemplateInItsBundle("charsp", "rival", kPortrait);
+        assets.AddTemplateInItsBundle("mob", "Mob_Slime", kPortrait);
+        assets.Install();
+    }
+    void TearDown() override {
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+        EngineTest::TearDown();
+    }
+    static engine::GameObject* PortraitOf(engine::GameObject* slot) {
+        return slot->transform()->childCount() > 0 ? slot->transform()->GetChild(0)->gameObject() : nullptr;
+    }
+    static float ColourOf(engine::GameObject* portrait) {
+        return portrait->GetComponent<engine::Renderer>()->material()->GetVector("_Color").x;
+    }
+    static constexpr const char* kPortrait = "test/DialoguePortrait";
+    TestAssets assets;
+};
 
 TEST_F(DialogueOverlayTest, TypesALineWithMarkUpAndClearsItForTheNext) {
     UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
@@ -115,8 +150,7 @@ TEST_F(DialogueOverlayTest, TheSpeakingSideIsLitAndTheOtherOneDimmed) {
     RunFrames(20);
     EXPECT_FLOAT_EQ(overlay->Shade(true), UICutScene_Storymode::kGrey);
     EXPECT_FLOAT_EQ(overlay->Shade(false), 1.0f);
-    auto* portrait = overlay->charPositionLeft->transform()->GetChild(0)->gameObject();
-    EXPECT_FLOAT_EQ(portrait->GetComponent<engine::ui::UIWidget>()->color().r, UICutScene_Storymode::kGrey);
+    EXPECT_FLOAT_EQ(ColourOf(PortraitOf(overlay->charPositionLeft)), UICutScene_Storymode::kGrey);
     // The same character again: no reload, still lit; then the left speaks and is lit again.
     auto* rival = overlay->charPositionRight->transform()->GetChild(0)->gameObject();
     overlay->OnClickNext();
@@ -176,6 +210,56 @@ TEST_F(DialogueOverlayTest, ASpeakerInNoTableShowsNoPortrait) {
     EXPECT_EQ(overlay->curIndex, 1);
     EXPECT_EQ(overlay->guideCh_left, "");
     EXPECT_EQ(overlay->charPositionLeft->transform()->childCount(), 0);
+}
+
+// A line's portrait is loaded from its group onto the portrait layer, mirrored by its flag,
+// plays its emotion, and its x offset moves the side's slot for the lines after it; a portrait
+// that does not load is logged and leaves the side empty.
+TEST_F(DialogueOverlayTest, APortraitIsLoadedPlacedAndPlaysItsEmotion) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation first;
+    first.UnitSayKey = "x";
+    first.CharPrefab = "hero";
+    first.IsLeft = true;
+    first.FlipCh = true;
+    first.UnitXPos = 60.0f;
+    first.CharEmotion = BattleCommon::CharEmotion::Angry;
+    BattleCommon::UnitConversation monster;
+    monster.UnitSayKey = "y";
+    monster.CharPrefab = "Mob_Slime";
+    monster.CharEmotion = BattleCommon::CharEmotion::Sad;  // the skeleton has no such animation
+    BattleCommon::UnitConversation missing = monster;
+    missing.CharPrefab = "ghost";
+    data->Conversations->push_back(first);
+    data->Conversations->push_back(monster);
+    data->Conversations->push_back(missing);
+    overlay->StartConversation(data);
+
+    engine::GameObject* hero = PortraitOf(overlay->charPositionLeft);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->layer(), CFunc::PortraitLayer);
+    EXPECT_NE(overlay->charPositionLeft->layer(), CFunc::PortraitLayer) << "the slot itself keeps its layer";
+    EXPECT_FLOAT_EQ(hero->transform()->localEulerAngles().y, 180.0f);
+    const engine::Vector3 slot = overlay->charPositionLeft->transform()->localPosition();
+    EXPECT_FLOAT_EQ(slot.x, UICutScene_Storymode::kSlotLeft.x + 60.0f);
+    auto* skeleton = hero->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(skeleton->state()->GetCurrent(0), nullptr);
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "Angry");
+
+    overlay->OnClickNext();
+    engine::GameObject* slime = PortraitOf(overlay->charPositionRight);
+    ASSERT_NE(slime, nullptr);
+    EXPECT_FLOAT_EQ(slime->transform()->localEulerAngles().y, 0.0f);
+    EXPECT_EQ(slime->GetComponent<engine::SkeletonAnimation>()->state()->GetCurrent(0), nullptr);
+    EXPECT_FLOAT_EQ(overlay->charPositionLeft->transform()->localPosition().x, slot.x) << "the slot keeps its place";
+
+    ClearLogs();
+    overlay->OnClickNext();
+    RunFrames(2);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "SetChar _unit == null :ghost"));
+    EXPECT_EQ(overlay->charPositionRight->transform()->childCount(), 0);
+    EXPECT_EQ(overlay->curIndex, 2) << "the line still plays";
 }
 
 TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {

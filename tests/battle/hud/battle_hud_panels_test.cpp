@@ -9,6 +9,7 @@
 #include "battle/hud/UIDamageControl.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "ui/framework/UI.h"
+#include "sound/qoPlaySound.h"
 #include "data/qoLocalization.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
@@ -253,6 +254,28 @@ TEST_F(HudTest, ActionPointPanelPlaysItsChargeAndUseSounds) {
     EXPECT_TRUE(panel->ReduceSound->isPlaying());
     // The assets go with this test.
     UIBattleActing::SetActive(false);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+// A card picked up by a drag plays the hand's drag sound, one chosen by a tap its activation sound.
+TEST_F(HudTest, TheHandPlaysItsDragAndActivationSounds) {
+    TestAssets assets;
+    assets.AddSound("sound", "Fx_Card_Drag", 0.5f);
+    assets.AddSound("sound", "Fx_Card_Active", 0.5f);
+    assets.Install();
+    ASSERT_NE(hand->DragSound, nullptr);
+    ASSERT_NE(hand->ActiveSound, nullptr);
+    hand->PlaySound("Other");
+    EXPECT_EQ(hand->DragSound->audiosource(), nullptr);
+    EXPECT_EQ(hand->ActiveSound->audiosource(), nullptr);
+    hand->PlaySound("DragSound");
+    ASSERT_NE(hand->DragSound->audiosource(), nullptr);
+    EXPECT_EQ(hand->DragSound->audiosource()->playingOneShotCount(), 1);
+    EXPECT_EQ(hand->ActiveSound->audiosource(), nullptr);
+    hand->PlaySound("ActiveSound");
+    ASSERT_NE(hand->ActiveSound->audiosource(), nullptr);
+    EXPECT_EQ(hand->ActiveSound->audiosource()->playingOneShotCount(), 2);
     ResourceLoader::ResetForTests();
     ResourceDataBase::ResetInstanceForTests();
 }

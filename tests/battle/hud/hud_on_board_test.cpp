@@ -249,7 +249,7 @@ TEST_F(HudOnBoardTest, AConversationWithAutoOffIsAdvancedByTapsOnTheNextButton) 
     auto* overlay = BattleClient::Board::UICutScene_Storymode::s_inst;
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->IsProcessing());
-    ASSERT_NE(overlay->charPositionLeft->transform()->Find("ch_guide"), nullptr) << "the speaker's portrait";
+    EXPECT_EQ(overlay->guideCh_left, "ch_guide") << "the speaker's portrait (no such asset here)";
     RunFrames(2);
     EXPECT_FALSE(overlay->BtnNext->activeSelf()) << "typing";
     ASSERT_TRUE(UIDriver::Click(overlay->DialogueBox)) << "a tap on the box";

@@ -574,6 +574,29 @@ TEST_F(BattleResultTest, CompletionGuards) {
     EXPECT_FALSE(UIBattleResult::GetActive());
 }
 
+// A client test battle decided on the device completes without a record: the one kept from an
+// earlier end reply is not shown for it (without the mark it would be).
+TEST_F(BattleResultTest, AClientTestBattleShowsNoRecordKeptFromAnEarlierBattle) {
+    BattleOf(GM::StoryPvE, 3, 250);
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    Frame();
+    ASSERT_TRUE(UIBattleResult::GetActive());
+    UIBattleResult::SetActive(false);
+    Frame();
+    BattleOf(GM::ClientPvE);
+    BattleClient::StageCompleteView view;
+    view.Result = BattleCommon::GameResult::Lose;
+    view.BeforeGameMode = GM::ClientPvE;
+    view.NoRecord = true;
+    CompleteBattleFromClient(view);
+    Frame();
+    EXPECT_FALSE(UIBattleResult::GetActive());
+    view.NoRecord = false;
+    CompleteBattleFromClient(view);
+    Frame();
+    EXPECT_TRUE(UIBattleResult::GetActive()) << "the kept record opens the result screen";
+}
+
 // A battle's reports that go nowhere: the battle below never reaches its end.
 struct NoReports : BattleClient::IBattleReports {
     void SendBattleTurnEnd(const BattleClient::InGameClientAction&) override {}

@@ -35,8 +35,12 @@ void Command_PVPGameEnd::StartAction() {
 
 void Command_GameEnd::GameEnd_TestClientPVE(const AfterGameEndData& data) {
     Wait(3.0, [this, data] {
-        Client().Presenter().Hud("Test Battle", "");
-        Client().Presenter().BattleComplete(data.sCom);
+        StageCompleteView view = data.sCom;
+        view.NoRecord = true;
+        IBattlePresenter& presenter = Client().Presenter();
+        presenter.BattleComplete(view);
+        // Its notice's OK tears the battle down and leads to the lobby.
+        presenter.Hud("Test Battle", "");
     });
 }
 
