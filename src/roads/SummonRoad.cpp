@@ -39,6 +39,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
+#include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -232,6 +233,21 @@ HeadlessScript::Script SummonRoadScript() {
             SummonRoad().spellRowSeen = true;
         } else if (r == "spell presentation: receive") {
             UIGachaPlay_Spell* d = SpellDriver();
+            // The first row as drawn: a new spell's name, level and cost in picture digits, or
+            // the pieces drawn.
+            engine::GameObject* first = d && d->UIResult.get() && !d->UIResult->obj_Items.empty() ? d->UIResult->obj_Items.front().get() : nullptr;
+            if (auto* row = first ? first->GetComponent<UIListItem_Spell_Summon>() : nullptr) {
+                std::string cost;
+                if (UIImageNumberFont* font = row->label_Skill_aPoint)
+                    for (const auto& slot : font->spr_Number)
+                        if (slot.get() && slot->gameObject()->activeSelf() && slot->spriteName().rfind(font->SpriteKey, 0) == 0)
+                            cost += slot->spriteName().substr(font->SpriteKey.size());
+                Say("summon-road: the spell result row: " + LabelText(row->label_SkillName) + ", level " +
+                    LabelText(row->lbl_Level) + ", cost " + (cost.empty() ? "not drawn" : cost));
+            } else if (auto* pieces = first ? first->GetComponent<UIListItem_Spell_Summon_Piece>() : nullptr) {
+                Say("summon-road: the spell result row: pieces of " + LabelText(pieces->label_SkillName) + " " +
+                    LabelText(pieces->lbl_Num));
+            }
             Say("summon-road: spell result of " + std::to_string(d && d->UIResult.get() ? d->UIResult->obj_Items.size() : 0) +
                 " row(s) received");
             SummonRoad().spellDone = true;

@@ -73,6 +73,8 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: spell presentation: tap the book (UIGacha_Spell/UIGachaPlay/btn_Next)")) << out;
     EXPECT_TRUE(has("script summon-road: the spell book opened, 1 card(s) face down")) << out;
     EXPECT_TRUE(has("script summon-road: the spell result row's spell: Lightning")) << out;
+    // The account holds the spell already: the row shows the pieces drawn.
+    EXPECT_TRUE(has("script summon-road: the spell result row: pieces of Lightning x")) << out;
     EXPECT_TRUE(has("script summon-road: spell result of 1 row(s) received")) << out;
     EXPECT_TRUE(has("gold \"124,000\" gems \"20\"")) << out;
     // 350 gems less a 30-gem pull and a 300-gem ten-pull; each gem pull gave a ticket, the

@@ -99,7 +99,16 @@ void UIEventComponent::SetActive(bool on) {
     }
 }
 
+void UIEventComponent::SetEnable(bool on) {
+    if (UIEventComponent* c = Live().get()) c->set_enabled(on);
+}
+
 void UIEventComponent::Awake() {
+    Live() = this;
+}
+
+// An enabled component is the one the lobby finds.
+void UIEventComponent::OnEnable() {
     Live() = this;
 }
 

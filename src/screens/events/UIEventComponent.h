@@ -45,6 +45,8 @@ public:
     // The live instance, made from "ui/UIEventComponent" under the UI root when there is none.
     static UIEventComponent* Inst();
     static void SetActive(bool on);
+    // Enables or disables the live component.
+    static void SetEnable(bool on);
 
     void SetupData();
     void btn_OnClick1(engine::GameObject* pressed);
@@ -60,6 +62,7 @@ public:
     void EvnetOnTimer1();
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

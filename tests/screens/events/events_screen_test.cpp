@@ -668,6 +668,11 @@ TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
     ASSERT_EQ(Kept().size(), sent + 1);
     EXPECT_EQ(Kept().back().rfind("contents:info", 0), 0u);
     UserDataBase::I().ReplaceRowsForTests({}, {});
+    UIEventComponent::SetEnable(false);
+    EXPECT_FALSE(c->enabled());
+    UIEventComponent::SetEnable(true);
+    EXPECT_TRUE(c->enabled());
+    EXPECT_EQ(UIEventComponent::GetInst(), c);
     UIEventComponent::SetActive(false);
     Frame();
     EXPECT_FALSE(UIEventComponent::GetInst());

@@ -16,6 +16,7 @@
 #include "state/SkillDescText.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/summon/SummonResultRows.h"
+#include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "engine/Physics.h"
@@ -118,7 +119,11 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
     auto* whole = r->obj_Items[0]->GetComponent<UIListItem_Spell_Summon>();
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->label_SkillName->text(), qoLocalization::Get(SkillDataBase::I().GetSkillData(301)->NameID));
-    EXPECT_EQ(whole->label_Skill_aPoint->text(), std::to_string(SkillDataBase::I().GetSkillData(301)->SkillAP));
+    // The cost is drawn in picture digits.
+    ASSERT_TRUE(whole->label_Skill_aPoint);
+    EXPECT_EQ(whole->label_Skill_aPoint->Value(), SkillDataBase::I().GetSkillData(301)->SkillAP);
+    ASSERT_TRUE(whole->label_Skill_aPoint->spr_Number[0].get());
+    EXPECT_TRUE(whole->label_Skill_aPoint->spr_Number[0]->gameObject()->activeSelf());
     EXPECT_EQ(whole->lbl_Num->text(), "X1");
     EXPECT_TRUE(r->type_Receive->activeSelf());
     EXPECT_FALSE(r->type_Reset->activeSelf());

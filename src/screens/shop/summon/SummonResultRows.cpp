@@ -5,6 +5,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "enums/UnitEnums.h"
+#include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "screens/lobby/LobbyUi.h"
@@ -12,6 +13,7 @@
 #include "state/Skill.h"
 #include "state/qoTables.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
@@ -144,12 +146,16 @@ UIListItem_Spell_Summon* UIListItem_Spell_Summon::MakeEmpty(GameObject& parent) 
         mark->SetActive(false);
     }
     row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
-    row->label_Skill_aPoint = Build::At(Build::Label(root, "label_Skill_aPoint", "", 18, 40), {-45, -40, 0});
+    GameObject* cost = Build::At(Build::Child(root, "label_Skill_aPoint"), {-45, -40, 0});
+    row->label_Skill_aPoint = cost->AddComponent<UIImageNumberFont>();
+    // The cost and level sit on the icon's lower corners: drawn above it.
+    for (int32_t i = 0; i < 2; ++i)
+        row->label_Skill_aPoint->spr_Number.emplace_back(Build::Sprite(cost, "num_" + std::to_string(i), {}, 16, 20, 4));
+    row->label_Skill_aPoint->MaxNumber = 99;
+    row->label_Skill_aPoint->SpriteKey = "Skill_Num_";
     row->lbl_Level = Build::At(Build::Label(root, "lbl_Level", "", 16, 60), {45, -40, 0});
     row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -112, 0});
     row->com_Upgrade = UpgradeGauge(*root);
-    // The cost and level sit on the icon's lower corners: drawn above it.
-    row->label_Skill_aPoint->set_depth(4);
     row->lbl_Level->set_depth(4);
     row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
     row->tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -110, 0});
@@ -157,15 +163,17 @@ UIListItem_Spell_Summon* UIListItem_Spell_Summon::MakeEmpty(GameObject& parent) 
 }
 
 void UIListItem_Spell_Summon::InitInfo(const SkillData& row, int32_t level, int32_t grade, int32_t engrave) {
-    // The card shows the row as it stands: grade and engraving change no part of it.
-    (void)grade;
-    (void)engrave;
     SkillPanelWidgets::SetSymbol(tex_Symbol, row.UseUnitID, true);
     UnitIconWidgets::SetSkillRarity(rarityScrollView, row.ID);
-    SkillPanelWidgets::SetSkillInfoCommon(EUtil::SkillType::LeaderSkill, row, texture_Skill_Icon, label_SkillName, nullptr,
-                                          texture_Skill_TypeIcon);
-    if (label_Skill_aPoint) label_Skill_aPoint->set_text(std::to_string(row.SkillAP));
+    ShowSpell(row.ID, level, grade, engrave);
     if (lbl_Level) lbl_Level->set_text(std::to_string(level));
+}
+
+void UIListItem_Spell_Summon::ShowSpell(int32_t id, int32_t level, int32_t grade, int32_t engrave) {
+    const auto spell = CommonModel::SkillCommonData::Create(id, level, grade, engrave, qoDB::BattleMode::Turn);
+    if (!spell) return;
+    SkillPanelWidgets::SetSkillInfoImgaeFont(EUtil::SkillType::LeaderSkill, *spell, texture_Skill_Icon, label_SkillName,
+                                             nullptr, label_Skill_aPoint, nullptr, texture_Skill_TypeIcon, false);
 }
 
 void UIListItem_Spell_Summon::InitInfo(const qoDB::GachaItemInfo& entry) {
@@ -178,9 +186,7 @@ void UIListItem_Spell_Summon::InitInfo(const qoDB::GachaItemInfo& entry) {
     const int32_t level = mine ? mine->Level : 0;
     if (tex_Symbol) tex_Symbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
     UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarityScrollView), entry.Rarity);
-    SkillPanelWidgets::SetSkillInfoCommon(EUtil::SkillType::LeaderSkill, *row, texture_Skill_Icon, label_SkillName, nullptr,
-                                          texture_Skill_TypeIcon);
-    if (label_Skill_aPoint) label_Skill_aPoint->set_text(std::to_string(row->SkillAP));
+    ShowSpell(id, level, mine ? mine->Grade : 0, mine ? mine->Engrave : 0);
     if (lbl_Level) lbl_Level->set_text(std::to_string(level));
     if (lbl_Num) lbl_Num->set_text(base::CsFormat::Format("X{0}", entry.ShowAmount));
     if (com_Upgrade) com_Upgrade->SetSpell(id, entry.BeforeCount, static_cast<int32_t>(entry.Item->Count()));

@@ -22,6 +22,7 @@ class UITexture;
 namespace qoDB {
 class GachaItemInfo;
 }
+class UIImageNumberFont;
 class UIListItem_Item;
 class UIUpgradeComponent;
 struct SkillData;
@@ -68,7 +69,7 @@ public:
     engine::ui::UITexture* tex_Symbol = nullptr;
     engine::GameObject* rarityScrollView = nullptr;  // grade variants "Rarity_<grade>"
     engine::ui::UILabel* label_SkillName = nullptr;
-    engine::ui::UILabel* label_Skill_aPoint = nullptr;
+    UIImageNumberFont* label_Skill_aPoint = nullptr;  // the cost in picture digits
     engine::ui::UILabel* lbl_Level = nullptr;
     engine::ui::UILabel* lbl_Num = nullptr;
     UIUpgradeComponent* com_Upgrade = nullptr;  // the spell's pieces after the draw against its next step
@@ -80,13 +81,17 @@ public:
     // count, no piece gauge, no new mark).
     static UIListItem_Spell_Summon* Make(engine::GameObject& parent, const SkillData& row, int32_t level, int32_t grade,
                                          int32_t engrave);
-    // The player's own record of the spell gives its level; the entry its rarity and count.
+    // The player's own record of the spell gives its level, grade and engraving, the spell shown at
+    // them; the entry gives its rarity and count.
     void InitInfo(const qoDB::GachaItemInfo& entry);
-    // The table row's spell: its symbol as owned, its own rarity, icon, name, cost and type, the level given.
+    // The table row's spell at the level, grade and engraving given: its symbol as owned, its own
+    // rarity, icon, name, cost and type, the level.
     void InitInfo(const SkillData& row, int32_t level, int32_t grade, int32_t engrave);
 
 private:
     static UIListItem_Spell_Summon* MakeEmpty(engine::GameObject& parent);
+    // Icon, name, cost and type of the spell at that level, grade and engraving (turn battle).
+    void ShowSpell(int32_t id, int32_t level, int32_t grade, int32_t engrave);
 };
 
 class UIListItem_Spell_Summon_Piece : public engine::MonoBehaviour {
