@@ -67,7 +67,7 @@ std::string InventoryRoadJoin(const std::vector<std::string>& names) {
 struct InventoryRoadState {
     bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
     bool boxAsked = false, boxOpened = false, inventoryClosed = false;
-    bool boxMore = false, boxFewer = false, boxChances = false, boxChancesRead = false, boxLooked = false;
+    bool boxMore = false, boxFewer = false, boxDragged = false, boxChances = false, boxChancesRead = false, boxLooked = false;
     // The choose-one box after the plain one: its popup read, its first reward chosen and used,
     // the rewards shown; or none left to open.
     bool selectAsked = false, selectChosen = false, selectUsed = false, selectDone = false;
@@ -514,13 +514,23 @@ HeadlessScript::Script InventoryRoad() {
     // read and closed, then its close; opened again, one box is used.
     auto usePopup = [&r] { return UIItemUsePopup::GetActive() && !r.boxLooked && !MessageOpen() && !UIProbabilityInfoPopup::GetActive(); };
     s.rules.push_back(rule("box: one more", [&r, usePopup] {
-        return usePopup() && !r.boxMore ? std::string("UIItemUsePopup/btn_Plus") : "-";
+        return usePopup() && !r.boxMore ? std::string("UIItemUsePopup/obj_Type1/slider_type1/btn_Plus") : "-";
     }));
     s.rules.push_back(rule("box: one fewer", [&r, usePopup] {
-        return usePopup() && r.boxMore && !r.boxFewer ? std::string("UIItemUsePopup/btn_Minus") : "-";
+        return usePopup() && r.boxMore && !r.boxFewer ? std::string("UIItemUsePopup/obj_Type1/slider_type1/btn_Minus") : "-";
+    }));
+    // The bar itself dragged by a finger to its far end: the count is the most that may be opened.
+    s.rules.push_back(StepWhen("box: dragged to the end", [&r, usePopup] { return usePopup() && r.boxFewer && !r.boxDragged; }, [&r] {
+        r.boxDragged = true;
+        UIItemUsePopup* p = UIItemUsePopup::GetInst();
+        const auto count = [p] { return LabelText(p ? p->label_SliderCount_type1.get() : nullptr); };
+        Say("inventory-road: one fewer counts \"" + count() + "\"");
+        engine::GameObject* bar = engine::ui::UIDriver::FindShowing("UIItemUsePopup/obj_Type1/slider_type1/Slider");
+        const bool reached = bar && engine::ui::UIDriver::Drag(bar, engine::Vector2(400.0f, 0.0f));
+        Say("inventory-road: the box's bar dragged to its end counts \"" + count() + "\"" + (reached ? "" : " (the finger missed it)"));
     }));
     s.rules.push_back(rule("box: chances", [&r, usePopup] {
-        return usePopup() && r.boxFewer && !r.boxChances ? std::string("UIItemUsePopup/obj_btnProbability") : "-";
+        return usePopup() && r.boxDragged && !r.boxChances ? std::string("UIItemUsePopup/obj_btnProbability") : "-";
     }));
     s.rules.push_back(StepWhen("box: the chances read", [&r] {
         return r.boxChances && !r.boxChancesRead && UIProbabilityInfoPopup::GetActive() && !MessageOpen();
@@ -1095,10 +1105,7 @@ HeadlessScript::Script InventoryRoad() {
             r.boxFewer = true;
             Say("inventory-road: one more counts \"" + boxCount() + "\"");
         }
-        if (name == "box: chances") {
-            r.boxChances = true;
-            Say("inventory-road: one fewer counts \"" + boxCount() + "\"");
-        }
+        if (name == "box: chances") r.boxChances = true;
         if (name == "box: close") r.boxLooked = true;
         if (name == "inventory: choose-one box") {
             r.selectAsked = true;

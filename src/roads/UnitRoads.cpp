@@ -1287,10 +1287,7 @@ HeadlessScript::Script UnitsRoadScript() {
              if (MessageOpen()) return std::string("-");
              if (UIItemEquipPopup::GetActive()) {
                  UIItemEquipPopup* list = UIItemEquipPopup::GetInst();
-                 engine::GameObject* grid = list ? list->sv_EquipList.get() : nullptr;
-                 size_t rows = 0;
-                 if (grid)
-                     for (auto* row : grid->GetComponentsInChildren<UIListItem_EquipItem>(false)) rows += row != nullptr;
+                 const size_t rows = list ? list->items.size() : 0;
                  Say("units-road: the empty slot's list offers " + std::to_string(rows) + " items" +
                      (rows == 0 && list && list->obj_NoEquipList
                                    ? ", \"" + LabelText(list->obj_NoEquipList->GetComponentInChildren<engine::ui::UILabel>(false)) + "\""
@@ -2305,7 +2302,7 @@ HeadlessScript::Script EquipRoadScript() {
     HeadlessScript::Rule equip{"equip popup: put on", {}, 1};
     equip.target = [] {
         return UIItemEquipPopup::GetActive()
-                   ? "UIItemEquipPopup/sv_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem) + "/btn_Equip"
+                   ? "UIItemEquipPopup/sv_EquipList/grid_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem) + "/btn_Equip"
                    : std::string("-");
     };
     HeadlessScript::Rule wornSlot{"unit collection: worn weapon", {}, 1};
@@ -2371,7 +2368,7 @@ HeadlessScript::Script EquipRoadScript() {
             road.looksWithoutItem = 0;
             return std::string();
         }
-        const std::string row = "UIItemEquipPopup/sv_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem);
+        const std::string row = "UIItemEquipPopup/sv_EquipList/grid_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem);
         if (engine::ui::UIDriver::FindShowing(row)) {
             road.looksWithoutItem = 0;
             return std::string();

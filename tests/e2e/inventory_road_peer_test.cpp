@@ -55,7 +55,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
                              "inventory: slots", "extension: buy", "inventory: box", "box: one more", "box: one fewer",
-                             "box: chances", "box: chances close", "box: close", "box: use", "inventory: item details",
+                             "box: dragged to the end", "box: chances", "box: chances close", "box: close", "box: use", "inventory: item details",
                              "item details: next", "item details: close", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",
                              "workshop: compose target", "workshop: close",
@@ -79,6 +79,13 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     // The box's popup is looked at before its use: its chances list the gold it gives.
     EXPECT_TRUE(has("inventory-road: the box's chances show Other (100%) Gold (100%)")) << out;
     EXPECT_LT(out.find("inventory-road: box: close"), out.find("inventory-road: box: use")) << out;
+    // Dragged to its end, the bar counts every box held (up to the one-time maximum) over that maximum.
+    const auto dragged = out.find("the box's bar dragged to its end counts \"");
+    ASSERT_NE(dragged, std::string::npos) << out;
+    const std::string counted = out.substr(dragged + 41, out.find('"', dragged + 41) - dragged - 41);
+    const auto slash = counted.find(" / ");
+    ASSERT_NE(slash, std::string::npos) << counted;
+    EXPECT_EQ(counted.substr(0, slash), counted.substr(slash + 3)) << counted;
     // The equipment inventory's tabs each read (the other goods' one by its notice over the list),
     // the worn items' notice, and a sale of the plain items asked for and declined: nothing sold.
     for (const char* line : {"inventory-road: the equipment inventory's tab 1 lists ",

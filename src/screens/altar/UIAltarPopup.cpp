@@ -1124,9 +1124,7 @@ void UIAltarPopup::ClearExtraction() {
 
 void UIAltarPopup::ClearExtractionMetrial() {
     if (Extract_mR.empty()) return;
-    for (const auto& r : Extract_mR)
-        if (engine::Renderer* renderer = r.get(); renderer && renderer->sharedMaterial)
-            renderer->sharedMaterial->SetVector("_Black", {0, 0, 0, 1});
+    UnitModels::SetCharColor(Extract_mR, "_Black", engine::Color::black());
     Extract_mR.clear();
 }
 
@@ -1254,9 +1252,7 @@ engine::Routine UIAltarPopup::ExtractionPresentation(Rewards rewards) {
         const float wait = 1.5f / static_cast<float>(steps);
         for (int32_t i = 1; i <= steps; ++i) {
             const float v = std::min(1.0f, colorChangeValue * static_cast<float>(i));
-            for (const auto& r : Extract_mR)
-                if (engine::Renderer* renderer = r.get(); renderer && renderer->sharedMaterial)
-                    renderer->sharedMaterial->SetVector("_Black", {v, v, v, 1});
+            UnitModels::SetCharColor(Extract_mR, "_Black", {v, v, v, 1});
             co_await engine::WaitForSeconds{wait};
         }
     }

@@ -33,6 +33,8 @@
 #include "sound/SoundManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/framework/UIScrollView3.h"
+#include "engine/ui/UIScrollView.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
 #include "state/RPro.h"
@@ -130,9 +132,15 @@ void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
         w.exclusiveAbilityRows.emplace_back(r);
 }
 
-void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int32_t unitId, std::vector<UIListItem_EquipItem*>& out) {
-    GameObject* root = Build::Child(&parent, "ListItem_ItemEquip_" + std::to_string(item->ID));
+// A candidate row of the equip popup's recycling list: filled from its item each time it shows one.
+void ItemPopupBuildEquipRow(GameObject& rowRoot) {
+    GameObject* root = &rowRoot;
     auto* row = LobbyUi::RowRoot<UIListItem_EquipItem>(*root);
+    root->AddComponent<UIScrollView3Item>();
+    // A finger on the row between its icon and button scrolls the list.
+    GameObject* drag = Build::Widget(*root, "obj_Drag", 400, 66, 0)->gameObject();
+    Build::Collider(drag);
+    drag->AddComponent<engine::ui::UIDragScrollView>();
     // Icon, its figures, the stat comparison, then the button, along the row.
     row->tr_Item = Build::At(Build::Child(root, "tr_Item"), {-160, 0, 0});
     row->obj_Ap = Build::At(Build::Child(root, "obj_Ap"), {-20, 12, 0});
@@ -155,8 +163,6 @@ void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int3
                                      {210, 0, 0})
                                ->gameObject();
     row->tex_CharIcon = Build::At(Build::Texture(row->btn_EquipChange.get(), "tex_CharIcon", 40, 40), {-70, 0, 0});
-    row->Initialize(item, unitId);
-    out.push_back(row);
 }
 
 void ItemPopupBuildEquipPopup(GameObject& root) {
@@ -170,7 +176,14 @@ void ItemPopupBuildEquipPopup(GameObject& root) {
         Build::At(frame, {-300, 200, 0});
     p->spr_WeaponIcon = Build::At(Build::Sprite(root, "spr_WeaponIcon", "", 40, 40, 2), {-380, 200, 0});
     p->grid_CurrentStat = Build::At(Build::Grid(root, "grid_CurrentStat", 100, 24, 1), {-180, 215, 0})->gameObject();
-    p->sv_EquipList = Build::Grid(root, "sv_EquipList", 400, 70)->gameObject();
+    // The candidates scroll under the current item, a pool of rows refilled as they pass.
+    auto* sv = Build::At(Build::ScrollView(root, "sv_EquipList", 720, 380, engine::ui::UIScrollView::Movement::Vertical, 726),
+                         {0, -60, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_EquipList", 400, 70), {0, 155, 0});
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(400, 70);
+    p->sv_EquipList = list;
     p->obj_NoEquipList = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquipList"));
     // Where the slot takes nothing held, the list says so.
     Build::Label(p->obj_NoEquipList.get(), "label_NoEquipList", qoLocalization::Get("Txt_No_List"), 22);
@@ -231,6 +244,7 @@ void ItemPopupShareToChat(const ItemPopupEquip& item) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIItemEquipPopup, ItemPopupBuildEquipPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_ItemEquip, "listitem/ListItem_ItemEquip", ItemPopupBuildEquipRow);
 TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup, ItemPopupBuildInfoPopup);
 TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup_Simple, ItemPopupBuildSimplePopup);
 TOV_CONTENT_SCREEN("UIItemEquipPopup", [] { return UIItemEquipPopup::GetActive(); });
@@ -357,20 +371,49 @@ void UIItemEquipPopup::SetEquipItem(const EquipPtr& item) {
 
 void UIItemEquipPopup::SetEquipList() {
     items = Candidates(_unitID, _type);
-    rows.clear();
-    GameObject* grid = sv_EquipList.get();
-    ItemPopupClearChildren(grid);
-    if (grid) {
-        for (const auto& item : items) ItemPopupBuildEquipRow(*grid, item, _unitID, rows);
-        // Each candidate's stats against the worn item's: the difference a change makes.
-        const int32_t worn = _currentEquipData ? _currentEquipData->EquipmentID : 0;
-        for (UIListItem_EquipItem* row : rows)
-            if (row && row->_data)
-                EquipStatRows::SetEquipItemStatObj(row->_data->EquipmentID, row->grid_Stat.get(),
-                                                   _currentEquipData != nullptr, worn);
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    if (UIScrollView3* list = sv_EquipList.get()) {
+        const auto count = static_cast<int32_t>(items.size());
+        if (list->RowTemplate.empty()) {
+            list->SetPrefab("listitem", "ListItem_ItemEquip");
+            engine::Ref<UIItemEquipPopup> self(this);
+            list->Initialize(count, [self](UIScrollView3Item* row) {
+                if (UIItemEquipPopup* p = self.get()) p->OnEquipRowUpdate(row);
+            });
+        } else {
+            list->SetTotalSize(count);
+        }
+        list->ResetPosition();
     }
     Show(obj_NoEquipList.get(), items.empty());
+    CollectRows();
+}
+
+void UIItemEquipPopup::OnEquipRowUpdate(UIScrollView3Item* cell) {
+    if (!cell || cell->Index < 0 || static_cast<size_t>(cell->Index) >= items.size()) return;
+    const EquipPtr& item = items[static_cast<size_t>(cell->Index)];
+    GameObject* obj = cell->gameObject();
+    obj->set_name("ListItem_ItemEquip_" + std::to_string(item ? item->ID : 0));
+    auto* row = obj->GetComponent<UIListItem_EquipItem>();
+    if (!row) return;
+    row->Initialize(item, _unitID);
+    // The candidate's stats against the worn item's: the difference a change makes.
+    if (item)
+        EquipStatRows::SetEquipItemStatObj(item->EquipmentID, row->grid_Stat.get(), _currentEquipData != nullptr,
+                                           _currentEquipData ? _currentEquipData->EquipmentID : 0);
+    CollectRows();
+}
+
+void UIItemEquipPopup::CollectRows() {
+    rows.clear();
+    const UIScrollView3* list = sv_EquipList.get();
+    if (!list) return;
+    std::vector<std::pair<int32_t, UIListItem_EquipItem*>> shown;
+    for (const auto& cell : list->items)
+        if (UIScrollView3Item* c = cell.get(); c && c->gameObject()->activeSelf() && c->Index >= 0 &&
+                                               static_cast<size_t>(c->Index) < items.size())
+            if (auto* row = c->GetComponent<UIListItem_EquipItem>()) shown.emplace_back(c->Index, row);
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, row] : shown) rows.push_back(row);
 }
 
 namespace {

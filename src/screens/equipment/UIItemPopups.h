@@ -53,13 +53,17 @@ public:
 };
 
 class UIListItem_InventoryEquip;
+class UIScrollView3;
+class UIScrollView3Item;
 
 class UIItemEquipPopup : public UIPopupBase<UIItemEquipPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIItemEquipPopup"};
     using EquipPtr = std::shared_ptr<qoDB::EquipmentItem>;
 
-    engine::Ref<engine::GameObject> tr_Item, obj_NoEquip, sv_EquipList, obj_NoEquipList;
+    engine::Ref<engine::GameObject> tr_Item, obj_NoEquip, obj_NoEquipList;
+    // The candidates' recycling list (rows "ListItem_ItemEquip_<item id>" under "grid_EquipList").
+    engine::Ref<UIScrollView3> sv_EquipList;
     // The worn item's own stats, beside its icon.
     engine::Ref<engine::GameObject> grid_CurrentStat;
     engine::Ref<engine::ui::UISprite> spr_WeaponIcon;  // the slot's icon
@@ -70,6 +74,7 @@ public:
     EUtil::EquipmentType _type = EUtil::EquipmentType::None;
     EquipPtr changeEquipData;
     std::vector<EquipPtr> items;
+    // The rows showing a candidate now, in list order.
     std::vector<UIListItem_EquipItem*> rows;
 
     static UIItemEquipPopup* Open(EquipPtr current, int32_t unitID, EUtil::EquipmentType type);
@@ -89,6 +94,8 @@ public:
 private:
     void SetEquipItem(const EquipPtr& item);
     void SetEquipList();
+    void OnEquipRowUpdate(UIScrollView3Item* cell);
+    void CollectRows();
 };
 
 class UIListItem_AddAbility;

@@ -50,6 +50,7 @@
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/SliderBtnComponent.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -297,6 +298,20 @@ void ExtendBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventoryExtendPopup::OnClick_Exit, 50, 50), {250, 150, 0});
 }
 
+// A count slider of the box popup: the bar between its minus and plus buttons. The template's
+// own bounds are one box at least and one at most until the popup sets its maximum.
+SliderBtnComponent* UseBuildSlider(GameObject* area, const char* name) {
+    GameObject* node = Build::At(Build::Child(area, name), {0, -45, 0});
+    auto* c = node->AddComponent<SliderBtnComponent>();
+    c->minCount = 1;
+    c->maxCount = 1;
+    c->Slider = Build::Slider(node, "Slider", 300, 30, 2);
+    c->addButton = Build::At(Build::Button(node, "btn_Plus", "+", 50, 50, 3), {190, 0, 0});
+    c->minusButton = Build::At(Build::Button(node, "btn_Minus", "-", 50, 50, 3), {-190, 0, 0});
+    // The screen is a copy of this template: the copy's Awake binds the bar and the buttons once.
+    return c;
+}
+
 void UseBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemUsePopup>(root, 660);
     // A dialog over the inventory: the inventory dims under its window.
@@ -306,12 +321,12 @@ void UseBuildPopup(GameObject& root) {
     p->obj_Type1 = Build::Child(&root, "obj_Type1");
     p->label_ItemContent_type1 = Build::At(Build::Label(p->obj_Type1.get(), "label_ItemContent_type1"), {50, 100, 0});
     p->label_SliderCount_type1 = Build::At(Build::Label(p->obj_Type1.get(), "label_SliderCount_type1"), {0, 0, 0});
+    p->slider_type1 = UseBuildSlider(p->obj_Type1.get(), "slider_type1");
     p->obj_Type2 = LobbyUi::Hidden(Build::Child(&root, "obj_Type2"));
     p->label_ItemContent_type2 = Build::At(Build::Label(p->obj_Type2.get(), "label_ItemContent_type2"), {50, 100, 0});
     p->label_SliderCount_type2 = Build::At(Build::Label(p->obj_Type2.get(), "label_SliderCount_type2"), {0, 0, 0});
+    p->slider_type2 = UseBuildSlider(p->obj_Type2.get(), "slider_type2");
     p->uTable = Build::At(Build::Grid(p->obj_Type2.get(), "uTable", 120, 40), {-100, 50, 0})->gameObject();
-    Build::At(Build::Button(root, "btn_Minus", "-", p, &UIItemUsePopup::OnClick_Minus, 50, 50), {-120, 0, 0});
-    Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemUsePopup::OnClick_Plus, 50, 50), {120, 0, 0});
     p->btn_use = Build::At(Build::Button(root, "btn_use", "Use", p, &UIItemUsePopup::OnClick_Use), {0, -100, 0})->gameObject();
     p->btn_use_Dis = LobbyUi::Hidden(Build::At(Build::Button(root, "btn_use_Dis", "Locked", p, &UIItemUsePopup::OnClick_Use_Dis), {0, -100, 0})->gameObject());
     p->obj_btnProbability = Build::At(Build::Button(root, "obj_btnProbability", "?", p, &UIItemUsePopup::OnClick_BtnProbability, 50, 50), {200, -100, 0})->gameObject();
@@ -1045,6 +1060,10 @@ bool UIItemUsePopup::IsTimeBox() const {
     return itemData && itemData->ItemType == EUtil::ItemType::TimeBox;
 }
 
+SliderBtnComponent* UIItemUsePopup::CurrentSlider() const {
+    return IsTimeBox() ? slider_type2.get() : slider_type1.get();
+}
+
 void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
     itemData = std::move(data);
     if (!itemData) return;
@@ -1057,10 +1076,6 @@ void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
     Show(obj_Type1.get(), !time);
     Show(obj_Type2.get(), time);
     Show(obj_btnProbability.get(), !time);
-    Slider& s = CurrentSlider();
-    // A missing configuration value (-1) keeps the template's maximum.
-    if (maxCount >= 0) s.maxCount = static_cast<int32_t>(std::min<int64_t>(itemData->Count(), maxCount));
-    s.selectCount = s.minCount;
     SetText(time ? label_ItemContent_type2.get() : label_ItemContent_type1.get(),
             qoLocalization::GetItemDesc(itemData->ItemType, itemData->ItemID));
     stagePossible = true;
@@ -1099,53 +1114,55 @@ void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
         Show(btn_use.get(), true);
         Show(btn_use_Dis.get(), false);
     }
-    SliderMoved();
+    if (SliderBtnComponent* s = CurrentSlider()) {
+        // A missing configuration value (-1) keeps the template's maximum; the template's
+        // minimum stays and the count starts there.
+        const int32_t max = maxCount < 0 ? -1 : static_cast<int32_t>(std::min<int64_t>(itemData->Count(), maxCount));
+        engine::Ref<UIItemUsePopup> self(this);
+        s->InitSlider(
+            [self, time] {
+                if (!self.get()) return;
+                if (time)
+                    self->ChangeSlider2();
+                else
+                    self->ChangeSlider();
+            },
+            max, -1, false, true);
+    }
+    if (time)
+        ChangeSlider2();
+    else
+        ChangeSlider();
 }
 
 namespace {
 
-void BoxSliderText(engine::ui::UILabel* label, const UIItemUsePopup::Slider& s) {
-    const std::string text = base::CsFormat::Format("{0} / {1}", s.selectCount, s.maxCount);
+void BoxSliderText(engine::ui::UILabel* label, const SliderBtnComponent* s) {
+    if (!s) return;
+    const std::string text = base::CsFormat::Format("{0} / {1}", s->SelectCount(), s->MaxCount());
     if (label && label->text() != text) SetText(label, text);
 }
 
 }  // namespace
 
 void UIItemUsePopup::ChangeSlider() {
-    BoxSliderText(label_SliderCount_type1.get(), slider_type1);
+    BoxSliderText(label_SliderCount_type1.get(), slider_type1.get());
 }
 
 void UIItemUsePopup::ChangeSlider2() {
-    BoxSliderText(label_SliderCount_type2.get(), slider_type2);
+    BoxSliderText(label_SliderCount_type2.get(), slider_type2.get());
     SetTimeBoxRewardCount();
 }
 
 void UIItemUsePopup::SetTimeBoxRewardCount() {
-    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * slider_type2.selectCount, true));
-}
-
-void UIItemUsePopup::SliderMoved() {
-    if (IsTimeBox())
-        ChangeSlider2();
-    else
-        ChangeSlider();
-}
-
-void UIItemUsePopup::OnClick_Plus() {
-    Slider& s = CurrentSlider();
-    if (s.selectCount < s.maxCount) ++s.selectCount;
-    SliderMoved();
-}
-
-void UIItemUsePopup::OnClick_Minus() {
-    Slider& s = CurrentSlider();
-    if (s.selectCount > s.minCount) --s.selectCount;
-    SliderMoved();
+    const int64_t count = slider_type2 ? slider_type2->SelectCount() : 0;
+    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * count, true));
 }
 
 void UIItemUsePopup::OnClick_Use() {
     if (!itemData || CFunc::GoTo_InventoryCheck()) return;
-    const int32_t count = CurrentSlider().selectCount;
+    const SliderBtnComponent* s = CurrentSlider();
+    const int32_t count = s ? s->SelectCount() : 0;
     if (count <= 0) return;
     SocketManager* m = LobbyNavigation::Socket();
     if (!m) return;

@@ -27,6 +27,7 @@ namespace qoDB {
 class EquipmentItem;
 class ItemInfo;
 }  // namespace qoDB
+class SliderBtnComponent;
 class UIListItem_Item;
 class UIScrollView3;
 class UIScrollView3Item;
@@ -202,15 +203,11 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIItemUsePopup"};
     using ItemPtr = std::shared_ptr<qoDB::ItemInfo>;
 
-    // The count slider: whole steps within [minCount, maxCount].
-    struct Slider {
-        int32_t minCount = 1, maxCount = 1, selectCount = 1;
-    };
-
     engine::Ref<engine::GameObject> obj_Type1, obj_Type2, btn_use, btn_use_Dis, uTable, obj_btnProbability, tr_Item;
     engine::Ref<engine::ui::UILabel> label_ItemContent_type1, label_SliderCount_type1, label_ItemContent_type2,
         label_SliderCount_type2;
-    Slider slider_type1, slider_type2;
+    // Each area's count slider (plus, minus and drag in whole steps).
+    engine::Ref<SliderBtnComponent> slider_type1, slider_type2;
     ItemPtr itemData;
     bool stagePossible = true;
     std::string stageString;
@@ -228,14 +225,11 @@ public:
 
     void Initialize(ItemPtr data, int32_t maxCount);
     bool IsTimeBox() const;
-    Slider& CurrentSlider() { return IsTimeBox() ? slider_type2 : slider_type1; }
+    SliderBtnComponent* CurrentSlider() const;
     // The plain box's and the time box's count labels; the time box recounts its rewards.
     void ChangeSlider();
     void ChangeSlider2();
     void SetTimeBoxRewardCount();
-    void SliderMoved();
-    void OnClick_Plus();
-    void OnClick_Minus();
     void OnClick_Use();
     void OnClick_Use_Dis();
     // The chances of what a plain box holds.

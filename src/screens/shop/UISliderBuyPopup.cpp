@@ -42,10 +42,8 @@ void BuildSliderBuy(GameObject& root) {
     p->slider->Slider = Build::Slider(sliderNode, "Slider", 360, 30, 2);
     p->slider->addButton = Build::At(Build::Button(sliderNode, "btn_Plus", "+", 60, 60, 3), {230, 0, 0});
     p->slider->minusButton = Build::At(Build::Button(sliderNode, "btn_Minus", "-", 60, 60, 3), {-230, 0, 0});
-    // The component's Awake ran before its parts existed: its own moves are bound here.
-    p->slider->Slider->onChange.push_back({p->slider.get(), &SliderBtnComponent::OnValueChange});
-    p->slider->addButton->onClick.push_back({p->slider.get(), &SliderBtnComponent::OnClick_AddButton});
-    p->slider->minusButton->onClick.push_back({p->slider.get(), &SliderBtnComponent::onClick_MinusButton});
+    // The screen is a copy of this template: the copy's Awake binds the bar and the buttons once
+    // (bound here too, each press moved the count by two).
     p->label_SliderCount = Build::At(Build::Label(sliderNode, "label_SliderCount", "", 22), {0, -50, 0});
     p->spr_CurrencyIcon = Build::At(Build::Sprite(root, "spr_CurrencyIcon", "", 40, 40, 2), {-60, -100, 0});
     p->label_Currency = Build::At(Build::Label(root, "label_Currency", "", 26), {20, -100, 0});

@@ -299,11 +299,8 @@ void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
 void UIDirection_ChNew::SetModelColour(float colour, float black) {
     GameObject* model = model_.get();
     if (!model) return;
-    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
-        if (!r || !r->sharedMaterial) continue;
-        r->sharedMaterial->SetVector("_Color", {colour, colour, colour, 1});
-        r->sharedMaterial->SetVector("_Black", {black, black, black, 1});
-    }
+    UnitModels::SetCharColor(model, "_Color", {colour, colour, colour, 1});
+    UnitModels::SetCharColor(model, "_Black", {black, black, black, 1});
 }
 
 // The model emerges from its silhouette: black, then white with a dark tint that fades to black.

@@ -118,6 +118,22 @@ void SetCharHaveColor(engine::GameObject* model) {
     }
 }
 
+void SetCharColor(engine::GameObject* model, std::string_view ColorName, engine::Color colour) {
+    if (!model) {
+        Debug::LogError("[SetCharHaveColor] MR is null");
+        return;
+    }
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
+        if (r && r->sharedMaterial) r->sharedMaterial->SetVector(ColorName, {colour.r, colour.g, colour.b, colour.a});
+}
+
+void SetCharColor(const std::vector<engine::Ref<engine::Renderer>>& renderers, std::string_view ColorName,
+                  engine::Color colour) {
+    for (const auto& ref : renderers)
+        if (engine::Renderer* r = ref.get(); r && r->sharedMaterial)
+            r->sharedMaterial->SetVector(ColorName, {colour.r, colour.g, colour.b, colour.a});
+}
+
 engine::GameObject* LoadMyCostumeUnit(int32_t unitID, std::string_view path) {
     (void)unitID;
     const std::string_view group = CFunc::IsCharacterBundle(path) ? "character" : "mob";

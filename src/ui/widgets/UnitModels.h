@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Camera;
 class GameObject;
+class Renderer;
 }
 
 namespace UnitModels {
@@ -47,6 +51,12 @@ inline constexpr const char* kSkeletonTintShader = "Spine/Skeleton Tint";
 // Every material of the model's renderers takes the tint shader (every view shows its models
 // outlined) and the default colour (owned or not: the tint does not depend on ownership).
 void SetCharHaveColor(engine::GameObject* model);
+// The named colour property (the tint "_Color", the dark colour "_Black") of every material of
+// the model's renderers, or of the renderers kept from one; the presentations fade models by it.
+// No model logs an error and changes nothing; a renderer gone or without a material is passed over.
+void SetCharColor(engine::GameObject* model, std::string_view ColorName, engine::Color colour);
+void SetCharColor(const std::vector<engine::Ref<engine::Renderer>>& renderers, std::string_view ColorName,
+                  engine::Color colour);
 
 // The 3D model of a template path: from "character" for a character path, from "mob" for a
 // monster's, boss's or NPC's. A missing template logs an error, an asset that is no template a

@@ -30,6 +30,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "ui/widgets/SliderBtnComponent.h"
 #include "engine/ui/UILabel.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -825,9 +826,20 @@ TEST_F(InventoryScreensTest, TheBoxSliderStopsAtTheHeldCountOrTheConfiguredMaxim
         auto box = Goods(IT::Box, 400001, held, 77);
         UIItemUsePopup* p = UIItemUsePopup::Open(box);
         ASSERT_TRUE(p);
-        EXPECT_EQ(p->slider_type1.maxCount, max) << held;
-        for (int i = 0; i < 60; ++i) p->OnClick_Plus();
-        EXPECT_EQ(p->slider_type1.selectCount, max);
+        Frame();
+        SliderBtnComponent* s = p->slider_type1.get();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->MaxCount(), max) << held;
+        EXPECT_EQ(p->label_SliderCount_type1->text(), "1 / " + std::to_string(max));
+        // The plus button stops at the maximum; the minus button at the template's minimum.
+        for (int i = 0; i < 60; ++i) engine::ui::UIDriver::Click(s->addButton->gameObject());
+        EXPECT_EQ(s->SelectCount(), max);
+        for (int i = 0; i < 60; ++i) engine::ui::UIDriver::Click(s->minusButton->gameObject());
+        EXPECT_EQ(s->SelectCount(), 1);
+        // Dragged to the bar's far end the count is the maximum, and its label says so.
+        ASSERT_TRUE(engine::ui::UIDriver::Drag(s->Slider->gameObject(), engine::Vector2(400.0f, 0.0f)));
+        EXPECT_EQ(s->SelectCount(), max);
+        EXPECT_EQ(p->label_SliderCount_type1->text(), std::to_string(max) + " / " + std::to_string(max));
         p->OnClick_Use();
         const auto sent = EmitsOf("lobby:boxOpen");
         ASSERT_FALSE(sent.empty());
@@ -835,6 +847,13 @@ TEST_F(InventoryScreensTest, TheBoxSliderStopsAtTheHeldCountOrTheConfiguredMaxim
         UIItemUsePopup::SetActive(false);
         Frame();
     }
+    // With no configured maximum (-1) the template's own maximum of one box holds.
+    UIItemUsePopup::SetActive(true);
+    UIItemUsePopup* p = UIItemUsePopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize(Goods(IT::Box, 400001, 50, 78), -1);
+    EXPECT_EQ(p->slider_type1->MaxCount(), 1);
+    EXPECT_EQ(p->label_SliderCount_type1->text(), "1 / 1");
 }
 
 // The box popup opens over the inventory as a window: the inventory's icons and texts under it
@@ -895,9 +914,12 @@ TEST_F(InventoryScreensTest, ATimeBoxPaysItsMinutesTimesTheSliderAndWaitsForItsS
     auto* icon = line->transform()->Find("uIcon") ? line->transform()->Find("uIcon")->GetComponent<engine::ui::UISprite>() : nullptr;
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->spriteName(), UnitFormulas::GetItemSprite(IT::Currency, 1));
-    p->OnClick_Plus();
-    p->OnClick_Plus();
+    EXPECT_EQ(p->useRewardList[0].uCnt->text(), "60");
+    Frame();
+    engine::ui::UIDriver::Click(p->slider_type2->addButton->gameObject());
+    engine::ui::UIDriver::Click(p->slider_type2->addButton->gameObject());
     EXPECT_EQ(p->useRewardList[0].uCnt->text(), "180");
+    EXPECT_EQ(p->label_SliderCount_type2->text(), "3 / 5");
     EXPECT_TRUE(p->stagePossible);
     // The next stage itself still locks its box.
     p->Initialize(Goods(IT::TimeBox, 1400002, 1, 82), 10);

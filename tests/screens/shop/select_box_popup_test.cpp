@@ -3,6 +3,8 @@
 // press-and-hold panels of a held reward.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIDriver.h"
+
 #include <memory>
 #include <string>
 
@@ -66,6 +68,13 @@ TEST_F(SelectBoxPopupTest, TheCountIsCappedByTheBoxesHeldAndTheOneTimeLimit) {
         p->slider->SetSelectCount(2);
         EXPECT_EQ(p->label_SliderCount->text(), "2 / " + std::to_string(c.max));
     }
+    // Each press of plus or minus moves the count by one.
+    UISelectBoxPopup* p = Open(1800001, 5, 10);
+    engine::ui::UIDriver::Click(p->slider->addButton->gameObject());
+    EXPECT_EQ(p->slider->SelectCount(), 2);
+    EXPECT_EQ(p->label_SliderCount->text(), "2 / 5");
+    engine::ui::UIDriver::Click(p->slider->minusButton->gameObject());
+    EXPECT_EQ(p->slider->SelectCount(), 1);
 }
 
 TEST_F(SelectBoxPopupTest, UseNeedsAChoiceThenSendsTheBoxTheChoiceAndTheCount) {

@@ -2,6 +2,8 @@
 // guild and event-currency kinds, and what a confirm passes on (or where it sends the player).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../formation/FormationTestSupport.h"
 #include "data/ItemTables.h"
 #include "engine/ui/UIDriver.h"
@@ -93,6 +95,12 @@ TEST_F(SliderBuyPopupTest, DescriptionCountsTheChargesOneTicketGives) {
 
 TEST_F(SliderBuyPopupTest, ConfirmPassesTheCountOrSendsThePlayerToTheShop) {
     UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 3, 0, {8000201});
+    // Each press of plus or minus moves the count by one.
+    const int32_t start = p->slider->SelectCount();
+    engine::ui::UIDriver::Click(p->slider->addButton->gameObject());
+    EXPECT_EQ(p->slider->SelectCount(), std::min(start + 1, 3));
+    engine::ui::UIDriver::Click(p->slider->minusButton->gameObject());
+    EXPECT_EQ(p->slider->SelectCount(), start);
     Choose(p, 3);
     p->OnClick_Confirm();
     Frame();

@@ -19,6 +19,7 @@
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UIListItem_ItemComponent.h"
 #include "net/EconomyRequests.h"
@@ -272,6 +273,41 @@ TEST_F(EquipmentPopupsTest, ThePopupShowsTheUnitWithTheItemsItWears) {
     unit->EquipItemDefense_OnClick();  // an empty slot's tap is only logged
     p->Initialize(nullptr, 0, ET::Defense);  // no such unit: no worn items
     EXPECT_FALSE(unit->equipAttack.root->activeSelf());
+}
+
+// Many candidates scroll through a pool of fewer rows: each row shown is named after and filled
+// with the candidate at its place, the rows follow the list's order, and a drag brings the last
+// candidate into a row; opened again the list starts at its first candidate.
+TEST_F(EquipmentPopupsTest, TheCandidateListRecyclesItsRowsInListOrder) {
+    for (int64_t id = 100; id < 130; ++id) Item(id, id % 2 ? 9001 : 9002);
+    UIItemEquipPopup* p = UIItemEquipPopup::Open(nullptr, 1002, ET::Attack);
+    ASSERT_TRUE(p && p->sv_EquipList);
+    Frame();
+    ASSERT_EQ(p->items.size(), 30u);
+    UIScrollView3* list = p->sv_EquipList.get();
+    ASSERT_LT(list->items.size(), p->items.size());
+    const auto check = [p] {
+        ASSERT_FALSE(p->rows.empty());
+        for (UIListItem_EquipItem* row : p->rows) {
+            const auto* cell = row->GetComponent<UIScrollView3Item>();
+            ASSERT_TRUE(cell && cell->Index >= 0);
+            const auto& item = p->items[static_cast<size_t>(cell->Index)];
+            EXPECT_EQ(row->_data, item);
+            EXPECT_EQ(row->gameObject()->name(), "ListItem_ItemEquip_" + std::to_string(item->ID));
+        }
+    };
+    check();
+    EXPECT_EQ(p->rows.front()->_data, p->items.front());
+    EXPECT_EQ(p->rows.front()->_data->EquipmentID, 9002);  // the larger row id first
+    for (int i = 0; i < 6; ++i) {
+        engine::ui::UIDriver::Drag(p->rows[2]->transform()->Find("obj_Drag")->gameObject(), engine::Vector2(0.0f, 400.0f));
+        Frame();
+    }
+    check();
+    EXPECT_EQ(p->rows.back()->GetComponent<UIScrollView3Item>()->Index, 29);
+    p->Initialize(nullptr, 1002, ET::Attack);
+    Frame();
+    EXPECT_EQ(p->rows.front()->_data, p->items.front());
 }
 
 TEST_F(EquipmentPopupsTest, NoCandidateShowsItsMarker) {

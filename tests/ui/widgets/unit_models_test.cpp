@@ -187,6 +187,41 @@ TEST_F(UnitModelsTest, TheOwnedColouringGivesEveryMaterialTheTintShaderAndTheDef
     EXPECT_TRUE(Logged("[SetCharHaveColor] MR is null"));
 }
 
+// A named colour reaches every material of the model (and of a kept renderer list) and leaves
+// the other colour property and the shader as they were; a renderer destroyed since is passed over.
+TEST_F(UnitModelsTest, TheNamedColourReachesEveryMaterialAndOnlyThatProperty) {
+    engine::GameObject* model = engine::GameObject::Create("model");
+    std::vector<engine::Ref<engine::Renderer>> kept;
+    for (const char* part : {"body", "cape"}) {
+        engine::GameObject* o = engine::GameObject::Create(part);
+        o->transform()->SetParent(model->transform(), false);
+        auto* r = o->AddComponent<engine::Renderer>();
+        r->sharedMaterial = engine::MakeMaterial(part);
+        r->sharedMaterial->shader = "Unlit";
+        r->sharedMaterial->SetVector("_Color", {1, 1, 1, 1});
+        kept.emplace_back(r);
+    }
+    engine::GameObject* bare = engine::GameObject::Create("bare");
+    bare->transform()->SetParent(model->transform(), false);
+    bare->AddComponent<engine::Renderer>();
+
+    UnitModels::SetCharColor(model, "_Black", {0.25f, 0.5f, 0.75f, 1});
+    for (const auto& r : kept) {
+        const engine::Vector4 dark = r->sharedMaterial->GetVector("_Black");
+        EXPECT_EQ(dark.x, 0.25f);
+        EXPECT_EQ(dark.y, 0.5f);
+        EXPECT_EQ(dark.z, 0.75f);
+        EXPECT_EQ(r->sharedMaterial->GetVector("_Color").x, 1.0f);
+        EXPECT_EQ(r->sharedMaterial->shader, "Unlit");
+    }
+    engine::Object::DestroyImmediate(kept[1]->gameObject());
+    UnitModels::SetCharColor(kept, "_Color", engine::Color::black());
+    EXPECT_EQ(kept[0]->sharedMaterial->GetVector("_Color").x, 0.0f);
+
+    UnitModels::SetCharColor(static_cast<engine::GameObject*>(nullptr), "_Color", engine::Color::black());
+    EXPECT_TRUE(Logged("[SetCharHaveColor] MR is null"));
+}
+
 TEST_F(UnitModelsTest, ADropSlotReportsOnlyARealUnit) {
     auto* slot = engine::GameObject::Create("slot")->AddComponent<UiDropItemSlot>();
     std::vector<std::pair<int32_t, int32_t>> got;

@@ -269,11 +269,8 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
 void GachaPlayComponent_UIGachaCh::SetCharColor(float colour, float black) {
     GameObject* holder = tr_Character.get();
     if (!holder) return;
-    for (engine::Renderer* r : holder->GetComponentsInChildren<engine::Renderer>(true)) {
-        if (!r || !r->sharedMaterial) continue;
-        r->sharedMaterial->SetVector("_Color", {colour, colour, colour, 1});
-        r->sharedMaterial->SetVector("_Black", {black, black, black, 1});
-    }
+    UnitModels::SetCharColor(holder, "_Color", {colour, colour, colour, 1});
+    UnitModels::SetCharColor(holder, "_Black", {black, black, black, 1});
 }
 
 void GachaPlayComponent_UIGachaCh::ChangeShader(GameObject* holder, const std::string& shaderName) {

@@ -59,10 +59,8 @@ void BuildSelectBox(GameObject& root) {
     p->slider->Slider = Build::Slider(sliderNode, "Slider", 360, 30, 2);
     p->slider->addButton = Build::At(Build::Button(sliderNode, "btn_Plus", "+", 60, 60, 3), {230, 0, 0});
     p->slider->minusButton = Build::At(Build::Button(sliderNode, "btn_Minus", "-", 60, 60, 3), {-230, 0, 0});
-    // The component's Awake ran before its parts existed: its own moves are bound here.
-    p->slider->Slider->onChange.push_back({p->slider.get(), &SliderBtnComponent::OnValueChange});
-    p->slider->addButton->onClick.push_back({p->slider.get(), &SliderBtnComponent::OnClick_AddButton});
-    p->slider->minusButton->onClick.push_back({p->slider.get(), &SliderBtnComponent::onClick_MinusButton});
+    // The screen is a copy of this template: the copy's Awake binds the bar and the buttons once
+    // (bound here too, each press moved the count by two).
     Build::At(Build::Label(sliderNode, "label_SliderCaption", qoLocalization::Get("Txt_Confirm_Box_Count"), 20, 220), {-80, -50, 0});
     p->label_SliderCount = Build::At(Build::Label(sliderNode, "label_SliderCount", "", 22), {80, -50, 0});
     p->obj_UseBtn = Build::At(Build::Button(root, "obj_UseBtn", "Use", p, &UISelectBoxPopup::OnClick_Use, 220, 70, 4), {0, -260, 0})
