@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
 #include "diagnostics/Debug.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
@@ -133,8 +134,11 @@ void BuildStoryPopup(GameObject& root) {
     p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
     // The story list down the left, clear of the story panel and the chapters.
     for (GameObject* list : {p->obj_Both.get(), p->obj_Sole.get()}) list->transform()->set_localPosition(Vector3(-470, 200, 0));
-    p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
-    p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
+    // The chapters scroll in their own clipped column, seven rows in view.
+    p->sv_Chapter = Build::ScrollView(root, "sv_Chapter", 320, 490, engine::ui::UIScrollView::Movement::Vertical, 91);
+    p->sv_Chapter->transform()->set_localPosition(Vector3(300, 25, 0));
+    p->grid_Chapter = StoryGo(Build::Grid(p->sv_Chapter.get(), "grid_Chapter", 0, 70, 1)->gameObject());
+    p->grid_Chapter->transform()->set_localPosition(Vector3(0, 210, 0));
     p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
     p->grid_Rewards->transform()->set_localPosition(Vector3(-150, -230, 0));
     // The story panel: the character line and title above the banner and the character.
@@ -702,13 +706,28 @@ void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t aft
             if (!targetRow) targetRow = row;
         }
     }
-    if (targetRow) SelectChapter(targetRow);
+    if (engine::ui::UIScrollView* sv = sv_Chapter.get()) sv->ResetPosition();
+    if (targetRow) SelectChapter(targetRow, true);
 }
 
-void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row) {
+float UIStorymodePopup::ChapterScrollAmount(int32_t index, int32_t count) {
+    if (index < 4 || count <= 0) return 0.0f;
+    float x = static_cast<float>(index + 1) / static_cast<float>(count);
+    if (x > 0.4f && x < 1.0f) x -= 0.4f;
+    return x;
+}
+
+void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row, bool init) {
     _selectStoryMode = row;
-    for (auto& r : _storyModes)
-        if (r) r->SetSelect(r.get() == row);
+    int32_t index = -1;
+    for (size_t i = 0; i < _storyModes.size(); ++i) {
+        if (!_storyModes[i]) continue;
+        _storyModes[i]->SetSelect(_storyModes[i].get() == row);
+        if (_storyModes[i].get() == row) index = static_cast<int32_t>(i);
+    }
+    // A row far down the list is scrolled into view once the rows have their places.
+    if (index >= 0 && (index > 3 || init) && sv_Chapter.get())
+        StartCoroutine(ScrollChapters(ChapterScrollAmount(index, static_cast<int32_t>(_storyModes.size()))));
     AdventureUi::ClearChildren(grid_Rewards.get());
     if (!row || !row->_data || row->_isCompleteMark) return;
     // The chapter's rewards, marked received once it is cleared, after the running event drops.
@@ -725,7 +744,13 @@ void UIStorymodePopup::OnSelect_StoryList(UIListItem_Storylist* row) {
 }
 
 void UIStorymodePopup::OnSelect_StoryMode(UIListItem_Storymode* row) {
-    SelectChapter(row);
+    SelectChapter(row, false);
+}
+
+engine::Routine UIStorymodePopup::ScrollChapters(float amount) {
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    if (engine::ui::UIScrollView* sv = sv_Chapter.get()) sv->SetDragAmount(0.0f, amount, false);
 }
 
 void UIStorymodePopup::OnClick_NormalMode() {

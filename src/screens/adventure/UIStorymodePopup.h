@@ -14,6 +14,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/adventure/StoryBadges.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -78,6 +80,7 @@ public:
         label_StoryName, obj_EventRow, label_StoryCh, obj_NormalType, obj_InfinityType, tex_Bg, tex_BgImg, tr_ChSpine,
         obj_EnterCondition, obj_EnterConditionCharacter, tex_EnterConditionCharacter, spr_EnterConditionGrade,
         obj_NoEnterCondition, obj_PickCharacter, label_InfinityTitle, tex_InfinityBgImg, obj_Costume, costumeGrid;
+    engine::Ref<engine::ui::UIScrollView> sv_Chapter;  // the chapter list's scroll view
     std::vector<engine::Ref<UIListItem_CostumeStory>> _costumeStoryList;
     engine::Ref<UIListItem_CostumeStory> _selectCostumeStory;
     std::vector<StoryInfoPtr> _data, _costumeData;
@@ -120,11 +123,16 @@ public:
     // The list's order: infinity stories first, stories with a row before those without, the
     // tutorial's unit, non-sample before sample, unfinished before finished, owned before not.
     bool SortStoryInfo(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const;
+    // The chapter list's vertical drag amount that brings row index of count into view: the top
+    // for the first four rows, else (index + 1) / count, less 0.4 short of the end.
+    static float ChapterScrollAmount(int32_t index, int32_t count);
 
 private:
     void SetStoryList(bool containEvent);
     void SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned);
-    void SelectChapter(UIListItem_Storymode* row);
+    // init: the list was just built, so even a row near its top is scrolled to.
+    void SelectChapter(UIListItem_Storymode* row, bool init);
+    engine::Routine ScrollChapters(float amount);
     // The costume strip of a story's character: the story's own row and the owned costume stories.
     void SetCostumeStory(const StoryInfoPtr& story);
     void SetSelectChapter(const qoDB::CharacterStoryInfo& story, bool isNormal, int32_t afterSeq);

@@ -13,6 +13,7 @@
 #include "net/CharStoryRequests.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/adventure/UIMode.h"
 #include "ui/framework/UI.h"
 #include "screens/adventure/UIStorymodePopup.h"
@@ -563,6 +564,52 @@ TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) 
     RunFrames(2);
     EXPECT_EQ(p->_data.front()->NormalSeq, 2);
     EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);
+}
+
+// The chapter list scrolls to its selected row once the rows stand: the first four rows keep the
+// top, a row further down brings its share of the list into view.
+TEST_F(StoryListTest, TheChapterListScrollsItsSelectedRowIntoView) {
+    struct Case {
+        int32_t index, count;
+        float amount;
+    };
+    for (const Case& c : {Case{0, 9, 0.0f}, Case{3, 9, 0.0f}, Case{4, 9, 5.0f / 9 - 0.4f}, Case{7, 9, 8.0f / 9 - 0.4f},
+                          Case{8, 9, 1.0f}, Case{4, 5, 1.0f}, Case{5, 20, 0.3f}})
+        EXPECT_NEAR(UIStorymodePopup::ChapterScrollAmount(c.index, c.count), c.amount, 1e-5f) << c.index << "/" << c.count;
+
+    // Story 4 (owned unit 1001): nine chapters, the eighth its current one.
+    std::string stages;
+    for (int32_t seq = 1; seq <= 9; ++seq)
+        stages += std::string(seq > 1 ? "," : "") + R"({"groupId": 40, "seq": )" + std::to_string(seq) +
+                  R"(, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "", "startCutScene": "",
+                   "endCutScene": "", "chapter": "C", "chapterTitle": "T", "rewardGroupId": 0, "storySpine": "", "storySummary": ""})";
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+          {"id": 4, "type": 0, "normalModeGroupId": 40, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_4", "unitelevate": 0}],
+        "characterStage": [)" + stages + "]}"));
+    UIStorymodePopup::InitUI({Info(4, 40, 8)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p && p->sv_Chapter.get());
+    ASSERT_EQ(p->_storyModes.size(), 9u);  // eight chapters and the lock row
+    ASSERT_EQ(p->_selectStoryMode.get(), p->_storyModes[7].get());
+    const auto inView = [&](const UIListItem_Storymode* row) {
+        const auto corners = p->sv_Chapter->panel()->worldCorners();
+        const float y = row->transform()->position().y;
+        return y > corners[0].y && y < corners[2].y;
+    };
+    RunFrames(3);
+    EXPECT_TRUE(inView(p->_storyModes[7].get())) << "scrolled down to the current chapter";
+    EXPECT_FALSE(inView(p->_storyModes[0].get()));
+
+    // A tap on a row near the top scrolls nothing; back at the story's first chapter the list is at its top.
+    p->OnSelect_StoryMode(p->_storyModes[6].get());
+    RunFrames(3);
+    EXPECT_TRUE(inView(p->_storyModes[7].get()));
+    p->_data.front()->NormalSeq = 1;
+    p->SelectStory(4, true, -1);
+    RunFrames(3);
+    EXPECT_TRUE(inView(p->_storyModes[0].get()));
 }
 
 // The entry condition's portrait shows the story's character in the unit information; an event
