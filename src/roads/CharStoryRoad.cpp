@@ -92,6 +92,8 @@ std::string ChaptersShown(const UIStorymodePopup& p) {
         const auto corners = clip->worldCorners();
         const float y = selected->transform()->position().y;
         shown += y > corners[0].y && y < corners[2].y ? ", the selected one in view" : ", the selected one out of view";
+        const engine::GameObject* look = selected->label_NameSelect.get();
+        shown += look && look->activeInHierarchy() ? " in its selected look" : " without its selected look";
     }
     return shown;
 }

@@ -70,7 +70,7 @@ TEST(CharStoryRoadTest, ABattleChapterIsWonAndTheStoriesReopenOneChapterFurther)
     // Back on the stories: the challenge chapters and the normal ones again (the tables' two
     // challenge rows, the normal four), the entry condition's unit in its details, then the exit.
     EXPECT_TRUE(run.Has("script charstory-road: the challenge mode shows 2 chapter(s)")) << run.out;
-    EXPECT_TRUE(run.Has("script charstory-road: the normal mode shows 4 chapter(s), the selected one in view")) << run.out;
+    EXPECT_TRUE(run.Has("script charstory-road: the normal mode shows 4 chapter(s), the selected one in view in its selected look")) << run.out;
     EXPECT_TRUE(run.Has("script charstory-road: the entry condition's unit is \"Leah\"")) << run.out;
     EXPECT_LT(run.At("the entry condition's unit is"), run.At("script charstory-road: stories: exit")) << run.out;
     EXPECT_TRUE(run.Has("character story: reopened at normal chapter 3 with 2 stories listed")) << run.out;

@@ -114,9 +114,19 @@ void BuildChapterRow(GameObject& root) {
     auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2);
     button->GetComponent<engine::ui::UISprite>()->set_spriteName("list_bg");
     row->button = StoryGo(button->gameObject());
-    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect", {0, 14, 0}, 4);
-    row->label_NameSelect = StoryText(&root, "label_NameSelect", {0, -12, 0}, 4);
-    row->obj_LockSelect = StoryObj(&root, "obj_LockSelect");
+    // The selected and the unselected look, each with its texts and lock mark; the selection
+    // shows one of them (the selected texts in the highlight colour).
+    GameObject* selected = StoryObj(&root, "Look_Select").get();
+    GameObject* deselected = StoryObj(&root, "Look_Deselect", true).get();
+    row->label_ChapterSelect = StoryText(selected, "label_ChapterSelect", {0, 14, 0}, 4);
+    row->label_NameSelect = StoryText(selected, "label_NameSelect", {0, -12, 0}, 4);
+    for (const StoryGo& label : {row->label_ChapterSelect, row->label_NameSelect})
+        label->GetComponent<engine::ui::UILabel>()->set_color({1.0f, 0.84f, 0.35f, 1.0f});
+    row->obj_LockSelect = StoryObj(selected, "obj_LockSelect");
+    row->label_ChapterDeselect = StoryText(deselected, "label_ChapterDeselect", {0, 14, 0}, 4);
+    row->label_NameDeselect = StoryText(deselected, "label_NameDeselect", {0, -12, 0}, 4);
+    row->obj_LockDeselect = StoryObj(deselected, "obj_LockDeselect");
+    row->obj_Notice = StoryObj(&root, "obj_Notice");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
     row->toggle_Select = StoryObj(&root, "toggle_Select");
 }
@@ -364,25 +374,34 @@ void UIListItem_Storymode::Initialize(const CharacterStageData& chapter, bool is
     _data = std::make_shared<CharacterStageData>(chapter);
     _isClear = isClear;
     _isLockMark = _isLockElevateMessage = isLock;
-    SetText(label_ChapterSelect.get(), qoLocalization::Get(chapter.Chapter));
-    SetText(label_NameSelect.get(), qoLocalization::Get(chapter.ChapterTitle));
+    Fill(qoLocalization::Get(chapter.Chapter), qoLocalization::Get(chapter.ChapterTitle), isLock);
     Show(obj_Complete.get(), isClear && !isLock);
-    Show(obj_LockSelect.get(), isLock);
 }
 
 void UIListItem_Storymode::InitializeLock() {
     _isLockMark = true;
-    SetText(label_NameSelect.get(), qoLocalization::Get("Txt_Question_Mark"));
-    Show(obj_LockSelect.get(), true);
+    Fill("", qoLocalization::Get("Txt_Question_Mark"), true);
 }
 
 void UIListItem_Storymode::InitializeComplete() {
     _isCompleteMark = true;
-    SetText(label_ChapterSelect.get(), qoLocalization::Get("Txt_Coming_Soon"));
+    Fill(qoLocalization::Get("Txt_Coming_Soon"), "", false);
+}
+
+void UIListItem_Storymode::Fill(const std::string& chapter, const std::string& name, bool locked) {
+    for (const StoryGo& label : {label_ChapterSelect, label_ChapterDeselect}) SetText(label.get(), chapter);
+    for (const StoryGo& label : {label_NameSelect, label_NameDeselect}) SetText(label.get(), name);
+    Show(obj_LockSelect.get(), locked);
+    Show(obj_LockDeselect.get(), locked);
+    Show(obj_Notice.get(), false);
 }
 
 void UIListItem_Storymode::SetSelect(bool select) {
     Show(toggle_Select.get(), select);
+    // The look that goes with the selection: the other is hidden with its texts and lock mark.
+    for (const auto& [look, on] : {std::pair{label_ChapterSelect, select}, std::pair{label_ChapterDeselect, !select}})
+        if (GameObject* g = look.get(); g && g->transform()->parent())
+            Show(g->transform()->parent()->gameObject(), on);
 }
 
 void UIListItem_Storymode::OnClick_Select() {

@@ -56,7 +56,8 @@ public:
 class UIListItem_Storymode : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Storymode";
-    StoryGo label_ChapterSelect, label_NameSelect, obj_LockSelect, obj_Complete, toggle_Select, button;
+    StoryGo label_ChapterSelect, label_NameSelect, label_ChapterDeselect, label_NameDeselect, obj_LockSelect,
+        obj_LockDeselect, obj_Notice, obj_Complete, toggle_Select, button;
     std::shared_ptr<CharacterStageData> _data;
     bool _isClear = false, _isCompleteMark = false, _isLockMark = false, _isLockElevateMessage = false;
 
@@ -70,6 +71,10 @@ public:
     void InitializeComplete();
     void SetSelect(bool select);
     void OnClick_Select();
+
+private:
+    // Both looks' texts and lock marks; the notice mark stays hidden.
+    void Fill(const std::string& chapter, const std::string& name, bool locked);
 };
 
 class UIStorymodePopup : public UIPopupBase<UIStorymodePopup> {

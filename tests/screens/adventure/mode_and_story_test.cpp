@@ -603,9 +603,18 @@ TEST_F(StoryListTest, TheChapterListScrollsItsSelectedRowIntoView) {
     EXPECT_FALSE(inView(p->_storyModes[0].get()));
 
     // A tap on a row near the top scrolls nothing; back at the story's first chapter the list is at its top.
-    p->OnSelect_StoryMode(p->_storyModes[6].get());
+    ASSERT_TRUE(UIDriver::Click(p->_storyModes[6]->button.get()));
     RunFrames(3);
     EXPECT_TRUE(inView(p->_storyModes[7].get()));
+    // The selected row wears its selected look, every other row its unselected one, with the same texts.
+    for (size_t i = 0; i < p->_storyModes.size(); ++i) {
+        const UIListItem_Storymode& row = *p->_storyModes[i];
+        EXPECT_EQ(row.label_NameSelect->activeInHierarchy(), i == 6) << i;
+        EXPECT_EQ(row.label_NameDeselect->activeInHierarchy(), i != 6) << i;
+        EXPECT_EQ(row.label_NameDeselect->GetComponent<engine::ui::UILabel>()->text(),
+                  row.label_NameSelect->GetComponent<engine::ui::UILabel>()->text());
+        EXPECT_EQ(row.obj_LockDeselect->activeSelf(), i == 8) << "the lock row's mark, " << i;
+    }
     p->_data.front()->NormalSeq = 1;
     p->SelectStory(4, true, -1);
     RunFrames(3);
