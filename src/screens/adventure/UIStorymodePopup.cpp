@@ -96,10 +96,16 @@ void BuildStoryRow(GameObject& root) {
     auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2);
     button->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
     row->button = StoryGo(button->gameObject());
-    row->tex_Banner = StoryPicture(&root, "tex_Banner", {0, 0, 0}, 296, 76);
+    // A story's look, or an infinity story's: its own banner and title.
+    GameObject* normal = (row->obj_NormalType = StoryObj(&root, "obj_NormalType", true)).get();
+    row->tex_Banner = StoryPicture(normal, "tex_Banner", {0, 0, 0}, 296, 76);
     row->tex_Banner->GetComponent<engine::ui::UISprite>()->set_depth(3);
-    row->label_Ch = StoryText(&root, "label_Ch", {0, 22, 0}, 4);
-    row->label_Name = StoryText(&root, "label_Name", {0, -4, 0}, 4);
+    row->label_Ch = StoryText(normal, "label_Ch", {0, 22, 0}, 4);
+    row->label_Name = StoryText(normal, "label_Name", {0, -4, 0}, 4);
+    GameObject* infinity = (row->obj_InfinityType = StoryObj(&root, "obj_InfinityType")).get();
+    row->tex_InfinityBanner = StoryPicture(infinity, "tex_InfinityBanner", {0, 0, 0}, 296, 76);
+    row->tex_InfinityBanner->GetComponent<engine::ui::UISprite>()->set_depth(3);
+    row->label_InfinityTItle = StoryText(infinity, "label_InfinityTItle", {0, 0, 0}, 4);
     row->label_Time = StoryText(&root, "label_Time", {0, -30, 0}, 4);
     row->obj_Notice = StoryObj(&root, "obj_Notice");
     row->obj_NewNotice = StoryObj(&root, "obj_NewNotice");
@@ -275,8 +281,15 @@ void UIListItem_Storylist::Initialize(const StoryInfoPtr& data) {
     _data = data;
     if (!data) return;
     const auto row = StoryRow(data->Id);
+    Show(obj_NormalType.get(), !data->isInfinityStory());
+    Show(obj_InfinityType.get(), data->isInfinityStory());
     if (data->isInfinityStory()) {
-        if (row) SetText(label_Name.get(), qoLocalization::Get(row->StoryTitle));
+        if (row) {
+            SetText(label_InfinityTItle.get(), qoLocalization::Get(row->StoryTitle));
+            if (auto* banner = tex_InfinityBanner.get() ? tex_InfinityBanner->GetComponent<engine::ui::UISprite>() : nullptr;
+                banner && !row->SmallBanner.empty())
+                banner->set_spriteName(row->SmallBanner);
+        }
         _enableEnter = true;
     } else if (row) {
         const auto unit = UnitDataBase::GetUnitMetaData(row->TargetUnit);

@@ -33,7 +33,8 @@ class UIStorymodePopup;
 class UIListItem_Storylist : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Storylist_Normal";
-    StoryGo label_Ch, label_Name, label_Time, obj_Notice, tex_Banner, obj_NewNotice, obj_Complete, toggle_Select, button;
+    StoryGo label_Ch, label_Name, label_Time, obj_Notice, tex_Banner, obj_NewNotice, obj_Complete, toggle_Select, button,
+        obj_NormalType, obj_InfinityType, label_InfinityTItle, tex_InfinityBanner;
     StoryInfoPtr _data;
     bool _enableEnter = false;
     bool toggleEnabled = true;

@@ -296,6 +296,37 @@ TEST_F(StoryListTest, AListOfOneStoryGetsItsFlagsAndItsCompletionMark) {
     EXPECT_TRUE(p->_storyLists[0]->obj_Complete->activeSelf());
 }
 
+// An infinity story's row wears its own look, title and banner, is always enterable and never
+// shows the new-story marker; a story's row keeps the plain look.
+TEST_F(StoryListTest, AnInfinityStorysRowHasItsOwnLookAndNoNewMarker) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+          {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "Img_CharStory_1001_S", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
+          {"id": 5, "type": 100, "normalModeGroupId": 50, "challengeModeGroupId": 0, "unitCondition": 1002,
+           "smallBanner": "Img_Infinity_S", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Story_5", "unitelevate": 0}],
+        "characterStage": []})"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(5, 1002);
+    auto infinity = Info(5, 50, 1);
+    infinity->Type = 100;
+    UIStorymodePopup::InitUI({Info(1, 10, 1), infinity});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    const UIListItem_Storylist& inf = *p->_storyLists[0];  // infinity stories lead the list
+    ASSERT_EQ(inf.Data()->Id, 5);
+    EXPECT_FALSE(inf.obj_NormalType->activeSelf());
+    EXPECT_TRUE(inf.obj_InfinityType->activeSelf());
+    EXPECT_EQ(inf.label_InfinityTItle->GetComponent<engine::ui::UILabel>()->text(), qoLocalization::Get("Story_5"));
+    EXPECT_EQ(inf.tex_InfinityBanner->GetComponent<engine::ui::UISprite>()->spriteName(), "Img_Infinity_S");
+    EXPECT_TRUE(inf.EnableEnter()) << "its character is not owned";
+    EXPECT_FALSE(inf.obj_NewNotice->activeSelf());
+    const UIListItem_Storylist& plain = *p->_storyLists[1];
+    EXPECT_TRUE(plain.obj_NormalType->activeSelf());
+    EXPECT_FALSE(plain.obj_InfinityType->activeSelf());
+}
+
 TEST_F(StoryListTest, TheAllClearBadgesGoOnlyWhenEveryStoryOfAnOwnedCharacterIsComplete) {
     using D = Notify::NotiDeleteCondition;
     struct Case {
