@@ -10,6 +10,7 @@
 #include "enums/SystemEnums.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/formation/UIFormation.h"
@@ -83,7 +84,18 @@ std::string ChaptersShown(const UIStorymodePopup& p) {
     if (engine::GameObject* grid = p.grid_Chapter.get())
         for (int32_t k = 0; k < grid->transform()->childCount(); ++k)
             rows += grid->transform()->GetChild(k)->gameObject()->activeSelf() ? 1 : 0;
-    return std::to_string(rows) + " chapter(s)";
+    std::string shown = std::to_string(rows) + " chapter(s)";
+    // The list scrolls to its selected row: read whether the row stands inside the clip.
+    const UIListItem_Storymode* selected = p._selectStoryMode.get();
+    const engine::ui::UIPanel* clip = p.sv_Chapter.get() ? p.sv_Chapter->panel() : nullptr;
+    if (selected && clip) {
+        const auto corners = clip->worldCorners();
+        const float y = selected->transform()->position().y;
+        shown += y > corners[0].y && y < corners[2].y ? ", the selected one in view" : ", the selected one out of view";
+        const engine::GameObject* look = selected->label_NameSelect.get();
+        shown += look && look->activeInHierarchy() ? " in its selected look" : " without its selected look";
+    }
+    return shown;
 }
 
 void AfterBattleRules(HeadlessScript::Script& s) {
@@ -210,7 +222,7 @@ HeadlessScript::Script CharStoryRoad() {
         UIStorymodePopup* p = OpenStoryScreen();
         if (!p || !p->_selectStoryList || !p->_selectStoryList->_data) return std::string("-");
         const int32_t seq = p->_selectStoryList->_data->NormalSeq;
-        return "UIStorymodePopup/grid_Chapter/Chapter_" + std::to_string(seq - 1) + "/btn_Select";
+        return "UIStorymodePopup/sv_Chapter/grid_Chapter/Chapter_" + std::to_string(seq - 1) + "/btn_Select";
     };
     HeadlessScript::Rule go{"stories: enter", {}, 1};
     go.target = [] {

@@ -42,6 +42,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventSpecialTimePanel.h"
 #include "engine/render/Screenshots.h"
+#include "screens/formation/FormationCards.h"
 #include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIFormation.h"
 #include "ui/framework/UICommonPopup.h"
@@ -1378,6 +1379,12 @@ HeadlessScript::Script UnitsRoadScript() {
         engine::render::Screenshots::CaptureNow("formation: the automatic deck");
         Say("units-road: the automatic formation places " + std::to_string(f->currentSlot->Units.size()) + " units (" +
             deck + ")");
+        // The list beside the board follows the new deck on the cards it already had.
+        size_t inDeck = 0;
+        for (const auto& ref : f->mySlotDeck)
+            if (const FormationDeckCard* c = FormationDeckCard::Of(ref.get()); c && c->InDeck()) ++inDeck;
+        Say("units-road: the unit list marks " + std::to_string(inDeck) + " of its " +
+            std::to_string(f->mySlotDeck.size()) + " cards in the deck");
     };
     HeadlessScript::Rule editLeave{"formation: leave team editing", {}, 1};
     editLeave.target = [formationIdle] {

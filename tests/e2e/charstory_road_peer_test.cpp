@@ -60,7 +60,7 @@ TEST(CharStoryRoadTest, ABattleChapterIsWonAndTheStoriesReopenOneChapterFurther)
         << run.out;
     EXPECT_TRUE(run.Has("script charstory-road: stories: the first story (UIStorymodePopup/obj_Sole/grid_NormalListSole/Story_0/btn_Select)"))
         << run.out;
-    EXPECT_TRUE(run.Has("stories: the current chapter (UIStorymodePopup/grid_Chapter/Chapter_1/btn_Select)")) << run.out;
+    EXPECT_TRUE(run.Has("stories: the current chapter (UIStorymodePopup/sv_Chapter/grid_Chapter/Chapter_1/btn_Select)")) << run.out;
     EXPECT_TRUE(run.Has("formation with the story's team (2 units) and spells 100101@1 level 3")) << run.out;
     // The story's own team fights, not the player's deck.
     EXPECT_TRUE(run.Has("battle start: mode 10, stage AI 1030001, own units 2, enemy units 1")) << run.out;
@@ -70,7 +70,7 @@ TEST(CharStoryRoadTest, ABattleChapterIsWonAndTheStoriesReopenOneChapterFurther)
     // Back on the stories: the challenge chapters and the normal ones again (the tables' two
     // challenge rows, the normal four), the entry condition's unit in its details, then the exit.
     EXPECT_TRUE(run.Has("script charstory-road: the challenge mode shows 2 chapter(s)")) << run.out;
-    EXPECT_TRUE(run.Has("script charstory-road: the normal mode shows 4 chapter(s)")) << run.out;
+    EXPECT_TRUE(run.Has("script charstory-road: the normal mode shows 4 chapter(s), the selected one in view in its selected look")) << run.out;
     EXPECT_TRUE(run.Has("script charstory-road: the entry condition's unit is \"Leah\"")) << run.out;
     EXPECT_LT(run.At("the entry condition's unit is"), run.At("script charstory-road: stories: exit")) << run.out;
     EXPECT_TRUE(run.Has("character story: reopened at normal chapter 3 with 2 stories listed")) << run.out;

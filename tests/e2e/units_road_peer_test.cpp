@@ -149,6 +149,7 @@ TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
                                  "(UIFormation/objs_EditMode/BtnAni/obj_BtnAutoEquip/btn_AutoFormation)",
                                  "script units-road: question: yes (UICommonPopup/twoConfirm/btn_Ok) \"[2e2825]Auto Formation[-]\"",
                                  "script units-road: the automatic formation places ",
+                                 "script units-road: the unit list marks ",
                                  "script units-road: formation: leave team editing",
                                  // The saved teams: the export's choice picked, read and cancelled,
                                  // then the export and the import of that team, each toast read.
@@ -161,6 +162,7 @@ TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
             EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
         if (std::string(world) == "default") {
             EXPECT_TRUE(run.Has("script units-road: the automatic formation places 2 units (")) << run.out;
+            EXPECT_TRUE(run.Has("script units-road: the unit list marks 2 of its ")) << run.out;
             // Every spell of the game per symbol on the tabs; the list opens on the first symbol.
             EXPECT_TRUE(run.Has("script units-road: the spell tab shows the symbols Destruction(2), Holy(2) (locked); "
                                 "its cards: Arrow Rain Lv.1, Lightning Lv.0\n"))

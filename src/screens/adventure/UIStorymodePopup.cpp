@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
 #include "diagnostics/Debug.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
@@ -95,10 +96,16 @@ void BuildStoryRow(GameObject& root) {
     auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2);
     button->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
     row->button = StoryGo(button->gameObject());
-    row->tex_Banner = StoryPicture(&root, "tex_Banner", {0, 0, 0}, 296, 76);
+    // A story's look, or an infinity story's: its own banner and title.
+    GameObject* normal = (row->obj_NormalType = StoryObj(&root, "obj_NormalType", true)).get();
+    row->tex_Banner = StoryPicture(normal, "tex_Banner", {0, 0, 0}, 296, 76);
     row->tex_Banner->GetComponent<engine::ui::UISprite>()->set_depth(3);
-    row->label_Ch = StoryText(&root, "label_Ch", {0, 22, 0}, 4);
-    row->label_Name = StoryText(&root, "label_Name", {0, -4, 0}, 4);
+    row->label_Ch = StoryText(normal, "label_Ch", {0, 22, 0}, 4);
+    row->label_Name = StoryText(normal, "label_Name", {0, -4, 0}, 4);
+    GameObject* infinity = (row->obj_InfinityType = StoryObj(&root, "obj_InfinityType")).get();
+    row->tex_InfinityBanner = StoryPicture(infinity, "tex_InfinityBanner", {0, 0, 0}, 296, 76);
+    row->tex_InfinityBanner->GetComponent<engine::ui::UISprite>()->set_depth(3);
+    row->label_InfinityTItle = StoryText(infinity, "label_InfinityTItle", {0, 0, 0}, 4);
     row->label_Time = StoryText(&root, "label_Time", {0, -30, 0}, 4);
     row->obj_Notice = StoryObj(&root, "obj_Notice");
     row->obj_NewNotice = StoryObj(&root, "obj_NewNotice");
@@ -113,9 +120,19 @@ void BuildChapterRow(GameObject& root) {
     auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2);
     button->GetComponent<engine::ui::UISprite>()->set_spriteName("list_bg");
     row->button = StoryGo(button->gameObject());
-    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect", {0, 14, 0}, 4);
-    row->label_NameSelect = StoryText(&root, "label_NameSelect", {0, -12, 0}, 4);
-    row->obj_LockSelect = StoryObj(&root, "obj_LockSelect");
+    // The selected and the unselected look, each with its texts and lock mark; the selection
+    // shows one of them (the selected texts in the highlight colour).
+    GameObject* selected = StoryObj(&root, "Look_Select").get();
+    GameObject* deselected = StoryObj(&root, "Look_Deselect", true).get();
+    row->label_ChapterSelect = StoryText(selected, "label_ChapterSelect", {0, 14, 0}, 4);
+    row->label_NameSelect = StoryText(selected, "label_NameSelect", {0, -12, 0}, 4);
+    for (const StoryGo& label : {row->label_ChapterSelect, row->label_NameSelect})
+        label->GetComponent<engine::ui::UILabel>()->set_color({1.0f, 0.84f, 0.35f, 1.0f});
+    row->obj_LockSelect = StoryObj(selected, "obj_LockSelect");
+    row->label_ChapterDeselect = StoryText(deselected, "label_ChapterDeselect", {0, 14, 0}, 4);
+    row->label_NameDeselect = StoryText(deselected, "label_NameDeselect", {0, -12, 0}, 4);
+    row->obj_LockDeselect = StoryObj(deselected, "obj_LockDeselect");
+    row->obj_Notice = StoryObj(&root, "obj_Notice");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
     row->toggle_Select = StoryObj(&root, "toggle_Select");
 }
@@ -133,8 +150,11 @@ void BuildStoryPopup(GameObject& root) {
     p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
     // The story list down the left, clear of the story panel and the chapters.
     for (GameObject* list : {p->obj_Both.get(), p->obj_Sole.get()}) list->transform()->set_localPosition(Vector3(-470, 200, 0));
-    p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
-    p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
+    // The chapters scroll in their own clipped column, seven rows in view.
+    p->sv_Chapter = Build::ScrollView(root, "sv_Chapter", 320, 490, engine::ui::UIScrollView::Movement::Vertical, 91);
+    p->sv_Chapter->transform()->set_localPosition(Vector3(300, 25, 0));
+    p->grid_Chapter = StoryGo(Build::Grid(p->sv_Chapter.get(), "grid_Chapter", 0, 70, 1)->gameObject());
+    p->grid_Chapter->transform()->set_localPosition(Vector3(0, 210, 0));
     p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
     p->grid_Rewards->transform()->set_localPosition(Vector3(-150, -230, 0));
     // The story panel: the character line and title above the banner and the character.
@@ -261,8 +281,15 @@ void UIListItem_Storylist::Initialize(const StoryInfoPtr& data) {
     _data = data;
     if (!data) return;
     const auto row = StoryRow(data->Id);
+    Show(obj_NormalType.get(), !data->isInfinityStory());
+    Show(obj_InfinityType.get(), data->isInfinityStory());
     if (data->isInfinityStory()) {
-        if (row) SetText(label_Name.get(), qoLocalization::Get(row->StoryTitle));
+        if (row) {
+            SetText(label_InfinityTItle.get(), qoLocalization::Get(row->StoryTitle));
+            if (auto* banner = tex_InfinityBanner.get() ? tex_InfinityBanner->GetComponent<engine::ui::UISprite>() : nullptr;
+                banner && !row->SmallBanner.empty())
+                banner->set_spriteName(row->SmallBanner);
+        }
         _enableEnter = true;
     } else if (row) {
         const auto unit = UnitDataBase::GetUnitMetaData(row->TargetUnit);
@@ -360,25 +387,34 @@ void UIListItem_Storymode::Initialize(const CharacterStageData& chapter, bool is
     _data = std::make_shared<CharacterStageData>(chapter);
     _isClear = isClear;
     _isLockMark = _isLockElevateMessage = isLock;
-    SetText(label_ChapterSelect.get(), qoLocalization::Get(chapter.Chapter));
-    SetText(label_NameSelect.get(), qoLocalization::Get(chapter.ChapterTitle));
+    Fill(qoLocalization::Get(chapter.Chapter), qoLocalization::Get(chapter.ChapterTitle), isLock);
     Show(obj_Complete.get(), isClear && !isLock);
-    Show(obj_LockSelect.get(), isLock);
 }
 
 void UIListItem_Storymode::InitializeLock() {
     _isLockMark = true;
-    SetText(label_NameSelect.get(), qoLocalization::Get("Txt_Question_Mark"));
-    Show(obj_LockSelect.get(), true);
+    Fill("", qoLocalization::Get("Txt_Question_Mark"), true);
 }
 
 void UIListItem_Storymode::InitializeComplete() {
     _isCompleteMark = true;
-    SetText(label_ChapterSelect.get(), qoLocalization::Get("Txt_Coming_Soon"));
+    Fill(qoLocalization::Get("Txt_Coming_Soon"), "", false);
+}
+
+void UIListItem_Storymode::Fill(const std::string& chapter, const std::string& name, bool locked) {
+    for (const StoryGo& label : {label_ChapterSelect, label_ChapterDeselect}) SetText(label.get(), chapter);
+    for (const StoryGo& label : {label_NameSelect, label_NameDeselect}) SetText(label.get(), name);
+    Show(obj_LockSelect.get(), locked);
+    Show(obj_LockDeselect.get(), locked);
+    Show(obj_Notice.get(), false);
 }
 
 void UIListItem_Storymode::SetSelect(bool select) {
     Show(toggle_Select.get(), select);
+    // The look that goes with the selection: the other is hidden with its texts and lock mark.
+    for (const auto& [look, on] : {std::pair{label_ChapterSelect, select}, std::pair{label_ChapterDeselect, !select}})
+        if (GameObject* g = look.get(); g && g->transform()->parent())
+            Show(g->transform()->parent()->gameObject(), on);
 }
 
 void UIListItem_Storymode::OnClick_Select() {
@@ -702,13 +738,28 @@ void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t aft
             if (!targetRow) targetRow = row;
         }
     }
-    if (targetRow) SelectChapter(targetRow);
+    if (engine::ui::UIScrollView* sv = sv_Chapter.get()) sv->ResetPosition();
+    if (targetRow) SelectChapter(targetRow, true);
 }
 
-void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row) {
+float UIStorymodePopup::ChapterScrollAmount(int32_t index, int32_t count) {
+    if (index < 4 || count <= 0) return 0.0f;
+    float x = static_cast<float>(index + 1) / static_cast<float>(count);
+    if (x > 0.4f && x < 1.0f) x -= 0.4f;
+    return x;
+}
+
+void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row, bool init) {
     _selectStoryMode = row;
-    for (auto& r : _storyModes)
-        if (r) r->SetSelect(r.get() == row);
+    int32_t index = -1;
+    for (size_t i = 0; i < _storyModes.size(); ++i) {
+        if (!_storyModes[i]) continue;
+        _storyModes[i]->SetSelect(_storyModes[i].get() == row);
+        if (_storyModes[i].get() == row) index = static_cast<int32_t>(i);
+    }
+    // A row far down the list is scrolled into view once the rows have their places.
+    if (index >= 0 && (index > 3 || init) && sv_Chapter.get())
+        StartCoroutine(ScrollChapters(ChapterScrollAmount(index, static_cast<int32_t>(_storyModes.size()))));
     AdventureUi::ClearChildren(grid_Rewards.get());
     if (!row || !row->_data || row->_isCompleteMark) return;
     // The chapter's rewards, marked received once it is cleared, after the running event drops.
@@ -725,7 +776,13 @@ void UIStorymodePopup::OnSelect_StoryList(UIListItem_Storylist* row) {
 }
 
 void UIStorymodePopup::OnSelect_StoryMode(UIListItem_Storymode* row) {
-    SelectChapter(row);
+    SelectChapter(row, false);
+}
+
+engine::Routine UIStorymodePopup::ScrollChapters(float amount) {
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    if (engine::ui::UIScrollView* sv = sv_Chapter.get()) sv->SetDragAmount(0.0f, amount, false);
 }
 
 void UIStorymodePopup::OnClick_NormalMode() {

@@ -14,6 +14,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/adventure/StoryBadges.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -31,7 +33,8 @@ class UIStorymodePopup;
 class UIListItem_Storylist : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Storylist_Normal";
-    StoryGo label_Ch, label_Name, label_Time, obj_Notice, tex_Banner, obj_NewNotice, obj_Complete, toggle_Select, button;
+    StoryGo label_Ch, label_Name, label_Time, obj_Notice, tex_Banner, obj_NewNotice, obj_Complete, toggle_Select, button,
+        obj_NormalType, obj_InfinityType, label_InfinityTItle, tex_InfinityBanner;
     StoryInfoPtr _data;
     bool _enableEnter = false;
     bool toggleEnabled = true;
@@ -54,7 +57,8 @@ public:
 class UIListItem_Storymode : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Storymode";
-    StoryGo label_ChapterSelect, label_NameSelect, obj_LockSelect, obj_Complete, toggle_Select, button;
+    StoryGo label_ChapterSelect, label_NameSelect, label_ChapterDeselect, label_NameDeselect, obj_LockSelect,
+        obj_LockDeselect, obj_Notice, obj_Complete, toggle_Select, button;
     std::shared_ptr<CharacterStageData> _data;
     bool _isClear = false, _isCompleteMark = false, _isLockMark = false, _isLockElevateMessage = false;
 
@@ -68,6 +72,10 @@ public:
     void InitializeComplete();
     void SetSelect(bool select);
     void OnClick_Select();
+
+private:
+    // Both looks' texts and lock marks; the notice mark stays hidden.
+    void Fill(const std::string& chapter, const std::string& name, bool locked);
 };
 
 class UIStorymodePopup : public UIPopupBase<UIStorymodePopup> {
@@ -78,6 +86,7 @@ public:
         label_StoryName, obj_EventRow, label_StoryCh, obj_NormalType, obj_InfinityType, tex_Bg, tex_BgImg, tr_ChSpine,
         obj_EnterCondition, obj_EnterConditionCharacter, tex_EnterConditionCharacter, spr_EnterConditionGrade,
         obj_NoEnterCondition, obj_PickCharacter, label_InfinityTitle, tex_InfinityBgImg, obj_Costume, costumeGrid;
+    engine::Ref<engine::ui::UIScrollView> sv_Chapter;  // the chapter list's scroll view
     std::vector<engine::Ref<UIListItem_CostumeStory>> _costumeStoryList;
     engine::Ref<UIListItem_CostumeStory> _selectCostumeStory;
     std::vector<StoryInfoPtr> _data, _costumeData;
@@ -120,11 +129,16 @@ public:
     // The list's order: infinity stories first, stories with a row before those without, the
     // tutorial's unit, non-sample before sample, unfinished before finished, owned before not.
     bool SortStoryInfo(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const;
+    // The chapter list's vertical drag amount that brings row index of count into view: the top
+    // for the first four rows, else (index + 1) / count, less 0.4 short of the end.
+    static float ChapterScrollAmount(int32_t index, int32_t count);
 
 private:
     void SetStoryList(bool containEvent);
     void SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned);
-    void SelectChapter(UIListItem_Storymode* row);
+    // init: the list was just built, so even a row near its top is scrolled to.
+    void SelectChapter(UIListItem_Storymode* row, bool init);
+    engine::Routine ScrollChapters(float amount);
     // The costume strip of a story's character: the story's own row and the owned costume stories.
     void SetCostumeStory(const StoryInfoPtr& story);
     void SetSelectChapter(const qoDB::CharacterStoryInfo& story, bool isNormal, int32_t afterSeq);

@@ -73,7 +73,14 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->gird_Reward = Build::At(Build::Grid(c->obj_Reward.get(), "gird_Reward", 90, 0), {-100, 0, 0})->gameObject();
     c->obj_NormalReward = Build::Child(c->obj_Reward.get(), "obj_NormalReward");
     c->obj_LimitReward = Build::Child(c->obj_Reward.get(), "obj_LimitReward");
-    c->label_Limit = Build::Label(c->obj_LimitReward.get(), "label_Limit", "", 20)->gameObject();
+    // A limited reward's header where the plain one stands, its count left under it.
+    auto* limitText = Build::Label(c->obj_LimitReward.get(), "label_GetLimitRewardText", "", 20);
+    UILayout::Anchor(limitText, engine::ui::Pivot::Left, {-270, 0}, {}, {});
+    c->label_GetLimitRewardText = limitText->gameObject();
+    auto* limit = Build::Label(c->obj_LimitReward.get(), "label_Limit", "", 18);
+    UILayout::Anchor(limit, engine::ui::Pivot::Left, {-270, -24}, {}, {});
+    c->label_Limit = limit->gameObject();
+    c->obj_LimitReward->SetActive(false);  // until a stage's limit says otherwise
     c->obj_GuildBattleBuff = Build::Child(go, "obj_GuildBattleBuff");
     c->obj_GuildBattleBuff->SetActive(false);
     c->grid_GuildBattleBuff =
@@ -91,9 +98,10 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
                                              const std::string& storyKey, int32_t enemySymbol, int32_t rewardGroup,
                                              const std::vector<int32_t>& guildBuffs, int64_t guildId,
                                              int32_t guildIcon, int32_t guildBackground) {
-    SetText(label_GetRewardText.get(), qoLocalization::Get(mode == ::GameMode::GuildRaid
-                                                               ? "Txt_Acquire_Possibility_Reward"
-                                                               : "Txt_Acquire_Reward"));
+    const std::string header =
+        qoLocalization::Get(mode == ::GameMode::GuildRaid ? "Txt_Acquire_Possibility_Reward" : "Txt_Acquire_Reward");
+    SetText(label_GetRewardText.get(), header);
+    SetText(label_GetLimitRewardText.get(), header);
     enemySymbolId = enemySymbol;
     InitSymbolTrigger();
     const bool guildWar = mode == ::GameMode::GuildBattle;
@@ -206,6 +214,8 @@ void StorymodeFormationComponent::AddCollectionRewardItem(::GameMode mode, bool 
 void StorymodeFormationComponent::SetRewardType(bool limit, int32_t count, int32_t total) {
     if (obj_NormalReward) obj_NormalReward->SetActive(!limit);
     if (obj_LimitReward) obj_LimitReward->SetActive(limit);
+    // One header at a time: the limited one carries its own.
+    if (label_GetRewardText) label_GetRewardText->SetActive(!limit);
     if (!limit) return;
     const int32_t left = total - count > 0 ? total - count : 0;
     SetText(label_Limit.get(), "(" + std::to_string(left) + "/" + std::to_string(total) + ")");
@@ -215,7 +225,9 @@ void StorymodeFormationComponent::ShowRewardCaption() {
     const engine::Transform* grid = gird_Reward.get() ? gird_Reward->transform() : nullptr;
     bool any = false;
     for (int32_t i = 0; grid && i < grid->childCount() && !any; ++i) any = grid->GetChild(i)->gameObject()->activeSelf();
-    if (label_GetRewardText) label_GetRewardText->SetActive(any);
+    const bool limited = obj_LimitReward && obj_LimitReward->activeSelf();
+    if (label_GetRewardText) label_GetRewardText->SetActive(any && !limited);
+    if (label_GetLimitRewardText) label_GetLimitRewardText->SetActive(any);
 }
 
 void StorymodeFormationComponent::EnemyGuildBattleBuffSetting(const std::vector<int32_t>& buffs) {

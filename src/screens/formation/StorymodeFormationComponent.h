@@ -54,7 +54,8 @@ public:
 
     engine::Ref<engine::GameObject> obj_Group, obj_GroupGuildWar, obj_Reward, obj_GuildBattleBuff, obj_StoryInfo;
     engine::Ref<engine::GameObject> label_StoryDesc, label_GetRewardText, label_EnemySymbolName, obj_LockSymbol;
-    engine::Ref<engine::GameObject> obj_NormalReward, obj_LimitReward, label_Limit, obj_EnemySymbolInfoPos;
+    engine::Ref<engine::GameObject> obj_NormalReward, obj_LimitReward, label_GetLimitRewardText, label_Limit,
+        obj_EnemySymbolInfoPos;
     engine::Ref<engine::GameObject> listItem_EnemySymbolInfo, gird_Reward, uTex, trigger_EnemySymbolInfo;
     engine::Ref<engine::ui::UITexture> tex_EnemySymbol, tex_GuildIcon, tex_GuildBG;
     // The summary's background, hidden with it; the buff rows' grid.

@@ -136,6 +136,10 @@ public:
     void SortMyUnitList() { SetChList(); }
     // The list cards, one per listed unit, under grid_Ch.
     void SetAllChList();
+    // Re-binds the list cards in place to the listed units and marks the remembered unit's card
+    // (the second card when it is the first); false, with nothing re-bound, when the cards no
+    // longer match the list's length.
+    bool SetCh();
     // Centres the list: the first unit at the first call, then the centred card or the remembered
     // neighbour. Nothing during a tutorial.
     void MoveItem();
@@ -397,6 +401,7 @@ public:
     bool isStart = true;             // until the unit list has been centred once
     int32_t moveCenterOnSkillId = 0;  // a neighbour of a spell just placed, to centre on next
     bool isStartSkill = true;         // until the spell list has been centred once
+    int32_t curClickIndex = 1;  // grid index of the centred unit card
     int32_t curClickIndexSkill = 1;
     std::vector<int32_t> longPos{1, 2, 3, 4, 5};
     std::vector<int32_t> nearPos{6, 7, 8, 9, 10};
@@ -526,6 +531,12 @@ private:
     UIListItem_Ch_S* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard,
                                   std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true,
                                   bool enemy = false, float modAp = 1.0f, float modHp = 1.0f, bool placed = false);
+    // Fills an existing unit card with a unit, as MakeUnitCard does (its taps stay bound).
+    void BindUnitCard(UIListItem_Ch_S* card, int32_t unitId, bool slotCard,
+                      std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true, bool enemy = false,
+                      float modAp = 1.0f, float modHp = 1.0f, bool placed = false);
+    // A list card's marks for its unit: in the deck, draggable, fallen in the daily dungeon.
+    void SetListCard(UIListItem_Ch_S& card, const qoDB::Unitinfo& unit);
     // A spell card of the record (found by id when none is given: the fair arena's, the player's,
     // or the table's spell not owned). upgradeArrow: the card may show its upgrade arrow (the
     // player's own spells).

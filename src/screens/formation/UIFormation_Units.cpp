@@ -12,6 +12,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -75,6 +76,23 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
         if (go) engine::Object::DestroyImmediate(go);
         return nullptr;
     }
+    BindUnitCard(card, unitId, slotCard, std::move(record), mine, enemy, modAp, modHp, placed);
+    engine::Ref<GameObject> self(card->gameObject());
+    if (enemy) {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { LMobSlot_OnClick(self.get()); });
+    } else if (slotCard) {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
+    } else {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });
+    }
+    FormationDeckCard::OnClick(card->btn_Change.get(), card, [card] { card->ChChange_OnClick(); });
+    FormationDeckCard::OnClick(card->btn_Join.get(), card, [card] { card->Join_OnClick(); });
+    return card;
+}
+
+void UIFormation::BindUnitCard(UIListItem_Ch_S* card, int32_t unitId, bool slotCard,
+                               std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy, float modAp,
+                               float modHp, bool placed) {
     card->BindId(unitId, false);
     if (!record) record = FindUnitRecord(unitId);
     if (!record) {
@@ -100,21 +118,10 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     card->SetAttackArrow(!enemy, !bMode);
     card->SetStat(mode);
     if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
-    engine::Ref<GameObject> self(card->gameObject());
     // A list card drags sideways only, so an upward move scrolls the list.
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Horizontal;
-    if (enemy) {
-        FormationDeckCard::OnClick(card->Body(), this, [this, self] { LMobSlot_OnClick(self.get()); });
-    } else if (slotCard) {
-        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
-    } else {
-        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });
-    }
     card->SetUnitLock(UsedElsewhere(unitId));
-    FormationDeckCard::OnClick(card->btn_Change.get(), card, [card] { card->ChChange_OnClick(); });
-    FormationDeckCard::OnClick(card->btn_Join.get(), card, [card] { card->Join_OnClick(); });
-    return card;
 }
 
 UIListItem_Slot* UIFormation::GetSlot(int32_t pos) const {
@@ -488,18 +495,67 @@ void UIFormation::SetChList() {
     SortList.insert(SortList.end(), inDeck.begin(), inDeck.end());
     SortList.insert(SortList.end(), dead.begin(), dead.end());
 
+
     GameObject* grid = grid_Ch.get();
     if (!grid) return;
-    // A unit a replacement sent back to the list takes the mark; else the centred unit keeps it.
-    const int32_t centred =
-        nextCenterUnit != 0 ? nextCenterUnit : centerObj.get() ? centerObj->GetComponent<FormationDeckCard>()->id : 0;
-    nextCenterUnit = 0;
-    while (grid->transform()->childCount() > 0)
-        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
-    centerObj = nullptr;
-    SetAllChList();
-    if (FormationDeckCard* card = centred != 0 ? GetListItemInScroll(centred) : nullptr) OnCenterObj(card);
+    // Until the list has been centred once it is built afresh; later changes re-bind the cards
+    // where they stand (the scroll stays put), unless the number of listed units has changed.
+    if (isStart || !SetCh()) {
+        // A unit a replacement sent back to the list takes the mark; else the centred unit keeps it.
+        const int32_t centred = nextCenterUnit != 0 ? nextCenterUnit
+                                : centerObj.get() ? centerObj->GetComponent<FormationDeckCard>()->id
+                                                  : 0;
+        nextCenterUnit = 0;
+        while (grid->transform()->childCount() > 0)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+        centerObj = nullptr;
+        SetAllChList();
+        if (FormationDeckCard* card = centred != 0 ? GetListItemInScroll(centred) : nullptr) OnCenterObj(card);
+    }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::SetListCard(UIListItem_Ch_S& card, const qoDB::Unitinfo& unit) {
+    const bool deck = IsEquip(unit.UnitID);
+    card.SetEquipDeck(deck);
+    // A unit fallen in the running daily dungeon is shown as such; it is placed like any other
+    // (the start asks for one living unit).
+    card.SetDragEnabled(!deck && unit.Level != 0);
+    card.SetDead(IsDailyDead(unit.UnitID));
+}
+
+bool UIFormation::SetCh() {
+    GameObject* grid = grid_Ch.get();
+    if (!grid) return false;
+    // A drop took a list card away: one card stands in for it.
+    if (isEquip) {
+        MakeUnitCard(grid, 0, false);
+        isEquip = false;
+    }
+    engine::Transform* cards = grid->transform();
+    if (static_cast<size_t>(cards->childCount()) != SortList.size()) return false;
+    mySlotDeck.clear();
+    GameObject* remembered = nullptr;
+    for (size_t i = 0; i < SortList.size(); ++i) {
+        GameObject* child = cards->GetChild(static_cast<int32_t>(i))->gameObject();
+        auto* card = child->GetComponent<UIListItem_Ch_S>();
+        if (!card || !SortList[i]) return false;
+        BindUnitCard(card, SortList[i]->UnitID, false);
+        SetListCard(*card, *SortList[i]);
+        mySlotDeck.emplace_back(child);
+        if (nextCenterUnit != 0 && SortList[i]->UnitID == nextCenterUnit) remembered = child;
+    }
+    // The list's first card is never taken as the centre: the one after it is.
+    if (remembered && remembered == cards->GetChild(0)->gameObject())
+        remembered = cards->childCount() > 1 ? cards->GetChild(1)->gameObject() : nullptr;
+    nextCenterUnit = 0;
+    if (remembered) {
+        OnCenterObj(FormationDeckCard::Of(remembered));
+    } else if (FormationDeckCard* centred = FormationDeckCard::Of(centerObj.get())) {
+        // The centred place now holds another unit: its join button follows that unit.
+        OnCenterObj(centred);
+    }
+    return true;
 }
 
 void UIFormation::SetAllChList() {
@@ -507,15 +563,18 @@ void UIFormation::SetAllChList() {
     if (!grid) return;
     mySlotDeck.clear();
     for (const auto& u : SortList) {
-        FormationDeckCard* card = MakeUnitCard(grid, u->UnitID, false);
-        const bool deck = IsEquip(u->UnitID);
-        const bool fallen = IsDailyDead(u->UnitID);
-        card->SetEquipDeck(deck);
-        // A unit fallen in the running daily dungeon is shown as such; it is placed like any other
-        // (the start asks for one living unit).
-        card->SetDragEnabled(!deck && u->Level != 0);
-        if (auto* small = card->Body()->GetComponent<UIListItem_Ch_S>()) small->SetDead(fallen);
+        UIListItem_Ch_S* card = MakeUnitCard(grid, u->UnitID, false);
+        if (!card) continue;
+        SetListCard(*card, *u);
         mySlotDeck.emplace_back(card->Body());
+    }
+    curClickIndex = 1;
+    // The list's touch area reaches down past its last card.
+    if (auto* box = grid->GetComponent<engine::BoxCollider>()) {
+        const auto* g = grid->GetComponent<engine::ui::UIGrid>();
+        const float cell = g ? g->cellHeight : 0.0f;
+        const float n = static_cast<float>(mySlotDeck.empty() ? 0 : mySlotDeck.size() - 1);
+        box->center = engine::Vector3(0, -(350 + cell * n), 0);
     }
 }
 
@@ -577,6 +636,7 @@ void UIFormation::OnCenterObj(FormationDeckCard* card) {
             c->SetJoinBtn(false, false);
             continue;
         }
+        curClickIndex = static_cast<int32_t>(&ref - mySlotDeck.data());
         auto unit =
             IsFair() ? ArenaDataBase::I().GetFairArenaUnitInfo(c->id) : (t ? t->GetUnit(c->id) : nullptr);
         const bool deck = IsEquip(c->id);

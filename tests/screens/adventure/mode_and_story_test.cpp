@@ -13,6 +13,7 @@
 #include "net/CharStoryRequests.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/adventure/UIMode.h"
 #include "ui/framework/UI.h"
 #include "screens/adventure/UIStorymodePopup.h"
@@ -295,6 +296,37 @@ TEST_F(StoryListTest, AListOfOneStoryGetsItsFlagsAndItsCompletionMark) {
     EXPECT_TRUE(p->_storyLists[0]->obj_Complete->activeSelf());
 }
 
+// An infinity story's row wears its own look, title and banner, is always enterable and never
+// shows the new-story marker; a story's row keeps the plain look.
+TEST_F(StoryListTest, AnInfinityStorysRowHasItsOwnLookAndNoNewMarker) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+          {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "Img_CharStory_1001_S", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
+          {"id": 5, "type": 100, "normalModeGroupId": 50, "challengeModeGroupId": 0, "unitCondition": 1002,
+           "smallBanner": "Img_Infinity_S", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Story_5", "unitelevate": 0}],
+        "characterStage": []})"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(5, 1002);
+    auto infinity = Info(5, 50, 1);
+    infinity->Type = 100;
+    UIStorymodePopup::InitUI({Info(1, 10, 1), infinity});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    const UIListItem_Storylist& inf = *p->_storyLists[0];  // infinity stories lead the list
+    ASSERT_EQ(inf.Data()->Id, 5);
+    EXPECT_FALSE(inf.obj_NormalType->activeSelf());
+    EXPECT_TRUE(inf.obj_InfinityType->activeSelf());
+    EXPECT_EQ(inf.label_InfinityTItle->GetComponent<engine::ui::UILabel>()->text(), qoLocalization::Get("Story_5"));
+    EXPECT_EQ(inf.tex_InfinityBanner->GetComponent<engine::ui::UISprite>()->spriteName(), "Img_Infinity_S");
+    EXPECT_TRUE(inf.EnableEnter()) << "its character is not owned";
+    EXPECT_FALSE(inf.obj_NewNotice->activeSelf());
+    const UIListItem_Storylist& plain = *p->_storyLists[1];
+    EXPECT_TRUE(plain.obj_NormalType->activeSelf());
+    EXPECT_FALSE(plain.obj_InfinityType->activeSelf());
+}
+
 TEST_F(StoryListTest, TheAllClearBadgesGoOnlyWhenEveryStoryOfAnOwnedCharacterIsComplete) {
     using D = Notify::NotiDeleteCondition;
     struct Case {
@@ -563,6 +595,61 @@ TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) 
     RunFrames(2);
     EXPECT_EQ(p->_data.front()->NormalSeq, 2);
     EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);
+}
+
+// The chapter list scrolls to its selected row once the rows stand: the first four rows keep the
+// top, a row further down brings its share of the list into view.
+TEST_F(StoryListTest, TheChapterListScrollsItsSelectedRowIntoView) {
+    struct Case {
+        int32_t index, count;
+        float amount;
+    };
+    for (const Case& c : {Case{0, 9, 0.0f}, Case{3, 9, 0.0f}, Case{4, 9, 5.0f / 9 - 0.4f}, Case{7, 9, 8.0f / 9 - 0.4f},
+                          Case{8, 9, 1.0f}, Case{4, 5, 1.0f}, Case{5, 20, 0.3f}})
+        EXPECT_NEAR(UIStorymodePopup::ChapterScrollAmount(c.index, c.count), c.amount, 1e-5f) << c.index << "/" << c.count;
+
+    // Story 4 (owned unit 1001): nine chapters, the eighth its current one.
+    std::string stages;
+    for (int32_t seq = 1; seq <= 9; ++seq)
+        stages += std::string(seq > 1 ? "," : "") + R"({"groupId": 40, "seq": )" + std::to_string(seq) +
+                  R"(, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "", "startCutScene": "",
+                   "endCutScene": "", "chapter": "C", "chapterTitle": "T", "rewardGroupId": 0, "storySpine": "", "storySummary": ""})";
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+          {"id": 4, "type": 0, "normalModeGroupId": 40, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_4", "unitelevate": 0}],
+        "characterStage": [)" + stages + "]}"));
+    UIStorymodePopup::InitUI({Info(4, 40, 8)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p && p->sv_Chapter.get());
+    ASSERT_EQ(p->_storyModes.size(), 9u);  // eight chapters and the lock row
+    ASSERT_EQ(p->_selectStoryMode.get(), p->_storyModes[7].get());
+    const auto inView = [&](const UIListItem_Storymode* row) {
+        const auto corners = p->sv_Chapter->panel()->worldCorners();
+        const float y = row->transform()->position().y;
+        return y > corners[0].y && y < corners[2].y;
+    };
+    RunFrames(3);
+    EXPECT_TRUE(inView(p->_storyModes[7].get())) << "scrolled down to the current chapter";
+    EXPECT_FALSE(inView(p->_storyModes[0].get()));
+
+    // A tap on a row near the top scrolls nothing; back at the story's first chapter the list is at its top.
+    ASSERT_TRUE(UIDriver::Click(p->_storyModes[6]->button.get()));
+    RunFrames(3);
+    EXPECT_TRUE(inView(p->_storyModes[7].get()));
+    // The selected row wears its selected look, every other row its unselected one, with the same texts.
+    for (size_t i = 0; i < p->_storyModes.size(); ++i) {
+        const UIListItem_Storymode& row = *p->_storyModes[i];
+        EXPECT_EQ(row.label_NameSelect->activeInHierarchy(), i == 6) << i;
+        EXPECT_EQ(row.label_NameDeselect->activeInHierarchy(), i != 6) << i;
+        EXPECT_EQ(row.label_NameDeselect->GetComponent<engine::ui::UILabel>()->text(),
+                  row.label_NameSelect->GetComponent<engine::ui::UILabel>()->text());
+        EXPECT_EQ(row.obj_LockDeselect->activeSelf(), i == 8) << "the lock row's mark, " << i;
+    }
+    p->_data.front()->NormalSeq = 1;
+    p->SelectStory(4, true, -1);
+    RunFrames(3);
+    EXPECT_TRUE(inView(p->_storyModes[0].get()));
 }
 
 // The entry condition's portrait shows the story's character in the unit information; an event

@@ -440,6 +440,44 @@ TEST_F(FormationEditTest, TheListCentresItsFirstUnitOnceThenTheNeighbourOfAUnitT
     EXPECT_FALSE(f->centerObj.get());
 }
 
+// After the first centring a change re-binds the list's cards where they stand, in the new order,
+// and a card a drop took away is stood in for; the remembered unit's card takes the centre, but
+// never the first card: the one after it does.
+TEST_F(FormationEditTest, TheListRebindsItsCardsInPlaceAndTheFirstCardHandsTheCentreOn) {
+    ASSERT_FALSE(f->isStart);
+    const auto cards = [&] {
+        std::vector<engine::GameObject*> v;
+        for (auto& ref : f->mySlotDeck) v.push_back(ref.get());
+        return v;
+    };
+    const auto before = cards();
+    ASSERT_GE(before.size(), 3u);
+    Join(1003);
+    EXPECT_EQ(cards(), before) << "the same cards, not new ones";
+    ASSERT_EQ(f->SortList.size(), before.size());
+    for (size_t i = 0; i < f->SortList.size(); ++i)
+        EXPECT_EQ(FormationDeckCard::Of(before[i])->id, f->SortList[i]->UnitID) << i;
+    EXPECT_TRUE(f->GetListItemInScroll(1003)->InDeck());
+    EXPECT_FALSE(f->GetListItemInScroll(1003)->DragEnabled());
+
+    f->nextCenterUnit = f->SortList.front()->UnitID;
+    f->SetChList();
+    EXPECT_EQ(f->centerObj.get(), before[1]);
+    EXPECT_EQ(f->curClickIndex, 1);
+    EXPECT_EQ(f->nextCenterUnit, 0);
+    f->nextCenterUnit = f->SortList[2]->UnitID;
+    f->SetChList();
+    EXPECT_EQ(f->centerObj.get(), before[2]);
+
+    // A drop that consumed a list card: one stands in for it and every unit is listed again.
+    engine::Object::DestroyImmediate(before.back());
+    f->isEquip = true;
+    f->SetChList();
+    EXPECT_FALSE(f->isEquip);
+    ASSERT_EQ(f->mySlotDeck.size(), f->SortList.size());
+    EXPECT_EQ(f->GetListItemInScroll(f->SortList.back()->UnitID)->Body(), f->mySlotDeck.back().get());
+}
+
 TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave) {
     Join(1003);
     Join(1002);

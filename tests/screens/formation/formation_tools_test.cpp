@@ -1208,6 +1208,14 @@ TEST_F(FormationToolsTest, TheStoryPanelShowsTheLimitLeftAndTheGuildWarsBuffs) {
     auto* p = StorymodeFormationComponent::BuildInto(*go);
     p->SetRewardType(true, 7, 5);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(go, "obj_Reward/obj_LimitReward/label_Limit"), "(0/5)");
+    // The limited header shows the mode's reward text in place of the plain one.
+    p->Initialize(::GameMode::GuildRaid, "", "", 0, 0, {});
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(go, "obj_Reward/obj_LimitReward/label_GetLimitRewardText"),
+              qoLocalization::Get("Txt_Acquire_Possibility_Reward"));
+    EXPECT_FALSE(p->label_GetRewardText->activeSelf());
+    p->SetRewardType(false, 0, 0);
+    EXPECT_TRUE(p->label_GetRewardText->activeSelf());
+    EXPECT_FALSE(p->obj_LimitReward->activeSelf());
     p->Initialize(::GameMode::StoryPvE, "", "", 0, 0, {});
     EXPECT_FALSE(p->label_StoryDesc->activeSelf()) << "no summary without a story key";
     EXPECT_TRUE(p->obj_LockSymbol->activeSelf());
