@@ -81,7 +81,7 @@ Family FamilyOf(const std::string& name) {
         // a slot that can be bought
         n == "icon_buy" ||
         n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill" ||
-        n.starts_with("icon_wifi"))
+        n.starts_with("icon_wifi") || n.starts_with("icon_emoticon"))
         return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
     if (n.starts_with("ch_")) return Family::Unit;
@@ -1667,6 +1667,32 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                     cairo_stroke(cr);
                 }
                 if (!on) {
+                    cairo_move_to(cr, 22, 22);
+                    cairo_line_to(cr, 106, 106);
+                    cairo_set_source_rgb(cr, 0.85, 0.25, 0.25);
+                    cairo_stroke(cr);
+                }
+            } else if (n.starts_with("icon_emoticon")) {
+                // The emoticons' switch: a smiling face while they show; muted, a grey face
+                // with a shut mouth, struck through.
+                const bool on = n == "icon_emoticon_on";
+                cairo_arc(cr, 64, 64, 54, 0, 2 * M_PI);
+                Fill(cr, on ? Rgb{1.0, 0.82, 0.3} : Rgb{0.62, 0.62, 0.66});
+                cairo_arc(cr, 46, 52, 8, 0, 2 * M_PI);
+                cairo_arc(cr, 82, 52, 8, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.2, 0.16, 0.12});
+                cairo_set_line_width(cr, 8);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                if (on)
+                    cairo_arc(cr, 64, 66, 28, 0.15 * M_PI, 0.85 * M_PI);
+                else {
+                    cairo_move_to(cr, 44, 86);
+                    cairo_line_to(cr, 84, 86);
+                }
+                cairo_set_source_rgb(cr, 0.2, 0.16, 0.12);
+                cairo_stroke(cr);
+                if (!on) {
+                    cairo_set_line_width(cr, 10);
                     cairo_move_to(cr, 22, 22);
                     cairo_line_to(cr, 106, 106);
                     cairo_set_source_rgb(cr, 0.85, 0.25, 0.25);

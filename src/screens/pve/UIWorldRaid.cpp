@@ -602,7 +602,12 @@ void BuildNotice(GameObject& root, WorldRaidNoticeBase& n) {
         WorldRaidRanking r;
         r.goRanking = RaidGo(row);
         r.userName = RaidText(row, "userName", {-200, 0, 0});
-        r.rankPoint = RaidText(row, "rankPoint", {-50, 0, 0});
+        // The boss's HP bars the slayer took, named as the ranking names them.
+        auto* caption = Build::Label(row, "Caption_rankPoint", qoLocalization::Get("Txt_WorldRaid_Caption_Bars"), 14);
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(caption, engine::ui::Pivot::Right, {-48, 0}, {}, {0, 0});
+        r.rankPoint = RaidText(row, "rankPoint", {0, 0, 0});
+        UILayout::Anchor(r.rankPoint.get(), engine::ui::Pivot::Left, {-40, 0}, {}, {0, 0});
         r.guildName = RaidText(row, "guildName", {100, 0, 0});
         r.guildBg = Build::At(Build::Texture(row, "guildBg", 40, 40, 2), {20, 0, 0});
         r.guildIcon = Build::At(Build::Texture(row, "guildIcon", 34, 34, 3), {20, 0, 0});
