@@ -1266,6 +1266,44 @@ bool DrawRankMedal(const std::string& name, const std::filesystem::path& file) {
 // The battle's action points: a lit crystal for a point to spend, a dark socket for one spent,
 // the ring round a point in use, a locked socket and a point of the other colour kept for one
 // use. Drawn as marks, not as lettered cards, so a row of them reads as a gauge.
+// The spell summon's book: shut, a bound cover with a star; open, two pages spread with lines.
+bool DrawSpellBook(const std::string& name, const std::filesystem::path& file) {
+    const bool open = name == "spell_book_open";
+    if (name != "spell_book" && !open) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    cairo_t* cr = cairo_create(s);
+    const Rgb cover{0.42, 0.24, 0.62}, gold{1.0, 0.82, 0.3}, page{0.97, 0.94, 0.86};
+    if (open) {
+        RoundRect(cr, 6, 26, 116, 80, 8);
+        Fill(cr, cover);
+        RoundRect(cr, 12, 30, 50, 70, 4);
+        Fill(cr, page);
+        RoundRect(cr, 66, 30, 50, 70, 4);
+        Fill(cr, page);
+        cairo_set_source_rgb(cr, 0.55, 0.5, 0.45);
+        cairo_set_line_width(cr, 3);
+        for (int i = 0; i < 4; ++i) {
+            const double y = 44 + 14 * i;
+            cairo_move_to(cr, 20, y);
+            cairo_line_to(cr, 54, y);
+            cairo_move_to(cr, 74, y);
+            cairo_line_to(cr, 108, y);
+        }
+        cairo_stroke(cr);
+    } else {
+        RoundRect(cr, 22, 8, 84, 112, 8);
+        Fill(cr, cover);
+        RoundRect(cr, 22, 8, 14, 112, 6);
+        Fill(cr, cover, 0.7);
+        Polygon(cr, 70, 64, 24, 5, -M_PI / 2, 10);
+        Fill(cr, gold);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool DrawActionPoint(const std::string& name, const std::filesystem::path& file) {
     const std::string n = Lower(name);
     const bool on = n == "icon_ap_on", off = n == "icon_ap_off", frame = n == "icon_ap_frame",
@@ -1350,6 +1388,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     if (DrawBar(name, file)) return true;
     if (DrawTutorial(name, file)) return true;
     if (DrawActionPoint(name, file)) return true;
+    if (DrawSpellBook(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
