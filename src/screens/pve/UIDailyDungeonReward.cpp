@@ -379,9 +379,6 @@ DungeonProgressComponent* DungeonProgressComponent::Make(GameObject* parent, eng
     UILayout::Place(gauge, at);
     auto* g = gauge->AddComponent<DungeonProgressComponent>();
     g->label_Progress = Build::At(Build::Label(gauge, "label_Progress", "", 18), {-250, 0, 0});
-    // The figure is named over it: the steps' count reads as what the gauge counts.
-    Build::At(Build::Label(gauge, "Caption_Progress", qoLocalization::Get("Txt_Dungeon_Caption_Progress"), 14), {-250, 24, 0})
-        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     for (int i = 0; i < 3; ++i) {
         const engine::Vector3 step(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
         g->labels_ProgressCount.emplace_back(Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16),
