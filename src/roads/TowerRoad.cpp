@@ -23,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/host/SdkStandIn.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UICamera.h"
 #include "screens/arena/ArenaRecordRow.h"
@@ -389,6 +390,8 @@ HeadlessScript::Script TowerRoad() {
         const std::string name = info->label_SkillName ? info->label_SkillName->text() : std::string();
         const engine::ui::UILabel* desc = info->lbl_SkillDesc ? info->lbl_SkillDesc->label.get() : nullptr;
         TowerCardHold().read = true;
+        // The held card's panel shows only under the finger: its picture before the finger lifts.
+        engine::render::Screenshots::CaptureNow("tower: held card");
         if (engine::GameObject* touch = TowerCardHold().touch.get())
             engine::ui::UIEventListener::Get(touch)->OnPress(false);
         Say("tower-road: the held card reads \"" + name + "\": " + (desc ? desc->text() : std::string()) +

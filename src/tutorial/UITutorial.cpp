@@ -61,9 +61,10 @@ void BuildTutorialOverlay(GameObject& root) {
     }
     emphasis->SetActive(false);
     ui->emphasis = engine::Ref<GameObject>(emphasis);
-    // The skip button on the right, below the battle bar's speed and camera angle controls.
+    // The skip button on the right, below the battle bar's speed and camera angle controls and
+    // the opponent's name under them.
     auto* skip = Build::Button(root, "UITutorialSkipButton", "Skip", ui, &UITutorial::OnClick_TutorialSkipBtn, 130, 52, 20);
-    Build::At(skip, {560, 200, 0});
+    Build::At(skip, {560, 120, 0});
     // Above the tutorial's own popups, which open over the overlay.
     Build::Panel(skip->gameObject(), kSkipDepth);
     skip->gameObject()->SetActive(false);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/ItemTables.h"
@@ -120,6 +125,21 @@ TEST_F(ItemTablesTest, StateTicketsAndItemNamesAskTheTables) {
     EXPECT_EQ(ticket->resetTime, 3600);
     auto name = qoLocalization::itemTables().extraItem(ItemType::Currency, 2);
     EXPECT_EQ(name->name, "Item_Gem");
+}
+
+// Every item row's icon and texture name is drawn by the sample art (tools/art/icons.txt): a
+// screen that asks for a name left out shows a blank square, or the bundle's stub picture.
+TEST_F(ItemTablesTest, EveryItemRowsPicturesAreAmongTheSampleIcons) {
+    std::set<std::string> drawn;
+    std::ifstream names(SourcePath(__FILE__).parent_path().parent_path().parent_path() / "tools" / "art" / "icons.txt");
+    ASSERT_TRUE(names);
+    for (std::string line; std::getline(names, line);) drawn.insert(line.substr(0, line.find('#')));
+    std::vector<std::string> missing;
+    for (const auto& row : ReadTableFixture("item")->GetField("item")->list())
+        for (const char* column : {"spriteName", "textureName"})
+            if (const auto cell = row->GetField(column); cell && cell->IsString() && !drawn.count(std::string(cell->str())))
+                missing.push_back(std::string(cell->str()));
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace

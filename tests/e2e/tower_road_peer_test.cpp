@@ -102,6 +102,8 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     // A spell card held in the hand showed its information, named, and let go it went.
     EXPECT_TRUE(run.Has("tower-road: the held card reads \"Arrow Rain\": Arrows rain")) << run.out;
     EXPECT_TRUE(run.Has("; it goes when the finger lifts")) << run.out;
+    // Its panel, shown only under the finger, has its picture among the screens'.
+    EXPECT_TRUE(run.Has("-tower__held_card.png")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
     ExpectStatisticsReadAndClosed(run);
     EXPECT_TRUE(run.Has("script tower-road: result: exit (UIBattleResult/")) << run.out;

@@ -81,7 +81,7 @@ Family FamilyOf(const std::string& name) {
         // a slot that can be bought
         n == "icon_buy" ||
         n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill" ||
-        n.starts_with("icon_wifi"))
+        n.starts_with("icon_wifi") || n.starts_with("icon_emoticon"))
         return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
     if (n.starts_with("ch_")) return Family::Unit;
@@ -1291,6 +1291,44 @@ bool DrawRarityBadge(const std::string& name, const std::filesystem::path& file)
 // The battle's action points: a lit crystal for a point to spend, a dark socket for one spent,
 // the ring round a point in use, a locked socket and a point of the other colour kept for one
 // use. Drawn as marks, not as lettered cards, so a row of them reads as a gauge.
+// The spell summon's book: shut, a bound cover with a star; open, two pages spread with lines.
+bool DrawSpellBook(const std::string& name, const std::filesystem::path& file) {
+    const bool open = name == "spell_book_open";
+    if (name != "spell_book" && !open) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    cairo_t* cr = cairo_create(s);
+    const Rgb cover{0.42, 0.24, 0.62}, gold{1.0, 0.82, 0.3}, page{0.97, 0.94, 0.86};
+    if (open) {
+        RoundRect(cr, 6, 26, 116, 80, 8);
+        Fill(cr, cover);
+        RoundRect(cr, 12, 30, 50, 70, 4);
+        Fill(cr, page);
+        RoundRect(cr, 66, 30, 50, 70, 4);
+        Fill(cr, page);
+        cairo_set_source_rgb(cr, 0.55, 0.5, 0.45);
+        cairo_set_line_width(cr, 3);
+        for (int i = 0; i < 4; ++i) {
+            const double y = 44 + 14 * i;
+            cairo_move_to(cr, 20, y);
+            cairo_line_to(cr, 54, y);
+            cairo_move_to(cr, 74, y);
+            cairo_line_to(cr, 108, y);
+        }
+        cairo_stroke(cr);
+    } else {
+        RoundRect(cr, 22, 8, 84, 112, 8);
+        Fill(cr, cover);
+        RoundRect(cr, 22, 8, 14, 112, 6);
+        Fill(cr, cover, 0.7);
+        Polygon(cr, 70, 64, 24, 5, -M_PI / 2, 10);
+        Fill(cr, gold);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool DrawActionPoint(const std::string& name, const std::filesystem::path& file) {
     const std::string n = Lower(name);
     const bool on = n == "icon_ap_on", off = n == "icon_ap_off", frame = n == "icon_ap_frame",
@@ -1376,6 +1414,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     if (DrawBar(name, file)) return true;
     if (DrawTutorial(name, file)) return true;
     if (DrawActionPoint(name, file)) return true;
+    if (DrawSpellBook(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
@@ -1693,6 +1732,32 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                     cairo_stroke(cr);
                 }
                 if (!on) {
+                    cairo_move_to(cr, 22, 22);
+                    cairo_line_to(cr, 106, 106);
+                    cairo_set_source_rgb(cr, 0.85, 0.25, 0.25);
+                    cairo_stroke(cr);
+                }
+            } else if (n.starts_with("icon_emoticon")) {
+                // The emoticons' switch: a smiling face while they show; muted, a grey face
+                // with a shut mouth, struck through.
+                const bool on = n == "icon_emoticon_on";
+                cairo_arc(cr, 64, 64, 54, 0, 2 * M_PI);
+                Fill(cr, on ? Rgb{1.0, 0.82, 0.3} : Rgb{0.62, 0.62, 0.66});
+                cairo_arc(cr, 46, 52, 8, 0, 2 * M_PI);
+                cairo_arc(cr, 82, 52, 8, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.2, 0.16, 0.12});
+                cairo_set_line_width(cr, 8);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                if (on)
+                    cairo_arc(cr, 64, 66, 28, 0.15 * M_PI, 0.85 * M_PI);
+                else {
+                    cairo_move_to(cr, 44, 86);
+                    cairo_line_to(cr, 84, 86);
+                }
+                cairo_set_source_rgb(cr, 0.2, 0.16, 0.12);
+                cairo_stroke(cr);
+                if (!on) {
+                    cairo_set_line_width(cr, 10);
                     cairo_move_to(cr, 22, 22);
                     cairo_line_to(cr, 106, 106);
                     cairo_set_source_rgb(cr, 0.85, 0.25, 0.25);

@@ -71,12 +71,14 @@ void BuildEnemyLeader(GameObject& root) {
     p->obj_Emoticon = UITools::AddChild(&root, "obj_Emoticon");
     // The opponent's emoticons: the face while they show (a touch mutes them), the shut face
     // while muted (a touch shows them again).
-    p->btn_EmoticonSpeak = Build::Button(*p->obj_Emoticon, "btn_EmoticonSpeak", ":)", p,
+    p->btn_EmoticonSpeak = Build::Button(*p->obj_Emoticon, "btn_EmoticonSpeak", "", p,
                                          &UIBattleEnemyLeader::OnClick_EnemyEmoticonSpeak, 50, 50, 3)
                                ->gameObject();
-    p->btn_EmoticonBlock = Build::Button(*p->obj_Emoticon, "btn_EmoticonBlock", ":|", p,
+    p->btn_EmoticonBlock = Build::Button(*p->obj_Emoticon, "btn_EmoticonBlock", "", p,
                                          &UIBattleEnemyLeader::OnClick_EnemyEmoticonBlock, 50, 50, 3)
                                ->gameObject();
+    p->btn_EmoticonSpeak->GetComponent<engine::ui::UISprite>()->set_spriteName("icon_emoticon_on");
+    p->btn_EmoticonBlock->GetComponent<engine::ui::UISprite>()->set_spriteName("icon_emoticon_off");
     p->obj_EmoticonText = UITools::AddChild(&root, "obj_EmoticonText");
     p->label_EmoticonText = PlainLabel(*p->obj_EmoticonText, "label_EmoticonText");
     p->obj_EmoticonImage = UITools::AddChild(&root, "obj_EmoticonImage");

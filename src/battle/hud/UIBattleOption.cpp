@@ -194,7 +194,9 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     if (GameObject* skip = bar->btn_TutoSkip.get()) skip->AddComponent<engine::ui::UIPanel>()->set_depth(6500);
     Show(bar->btn_TutoSkip, false);
     bar->btn_Emoticon =
-        at(Build::Button(buttons, "btn_Emoticon", ":)", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
+        at(Build::Button(buttons, "btn_Emoticon", "", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
+    if (GameObject* face = bar->btn_Emoticon.get())
+        face->GetComponent<engine::ui::UISprite>()->set_spriteName("icon_emoticon_on");
     Show(bar->btn_Emoticon, false);
 
     GameObject* autoObj = Build::Child(root, "AutoObj");

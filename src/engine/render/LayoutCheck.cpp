@@ -147,12 +147,9 @@ bool KeyShaped(std::string_view text) {
     return underscore && letter;
 }
 
-// The words of a text: a key may stand with a count or a number after it ("Lab_Exp x20",
-// "Txt_All(2)").
-std::vector<std::string> Words(std::string_view raw) {
-    std::vector<std::string> words;
+void AddWords(std::string_view text, std::vector<std::string>& words) {
     std::string word;
-    for (char c : JoinedLines(raw)) {
+    for (char c : text) {
         if (c == ' ' || c == '(' || c == ')' || c == ':' || c == ',' || c == '/') {
             if (!word.empty()) words.push_back(std::move(word));
             word.clear();
@@ -161,7 +158,44 @@ std::vector<std::string> Words(std::string_view raw) {
         }
     }
     if (!word.empty()) words.push_back(std::move(word));
+}
+
+// The lines of a text, each trimmed (a key's value is often written on the line under it).
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        lines.push_back(Trimmed(text.substr(0, end)));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// The words of a text: a key may stand with a count or a number after it ("Lab_Exp x20",
+// "Txt_All(2)"). Read with the line breaks joined (a long key the text wraps) and line by
+// line (a key with its value on the next line: "Txt_Gold\n+1,500").
+std::vector<std::string> Words(std::string_view raw) {
+    std::vector<std::string> words;
+    AddWords(JoinedLines(raw), words);
+    if (raw.find('\n') != std::string_view::npos)
+        for (std::string_view line : Lines(raw)) AddWords(line, words);
     return words;
+}
+
+}  // namespace
+
+namespace {
+
+// A text the screen looked up and showed as its key, whole or as one of its lines ("Score\n1200").
+bool MissedText(std::string_view text) {
+    if (!TextMissed()) return false;
+    const std::string joined = JoinedLines(text);
+    if (TextMissed()(Trimmed(joined))) return true;
+    if (text.find('\n') == std::string_view::npos) return false;
+    for (std::string_view line : Lines(text))
+        if (TextMissed()(line)) return true;
+    return false;
 }
 
 }  // namespace
@@ -411,7 +445,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key instead of its text"});
         else if (IsTableId(d.text))
             out.push_back({LayoutFinding::Kind::TableId, Where(d, shown) + " shows a bare table id"});
-        else if (const std::string joined = JoinedLines(d.text); TextMissed() && TextMissed()(Trimmed(joined)))
+        else if (MissedText(d.text))
             out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key the text tables lack"});
         labels.push_back({&d, shown});
     }

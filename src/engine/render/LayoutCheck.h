@@ -115,7 +115,7 @@ public:
     // Whether the text tables hold a key. Unset, every key-shaped text counts as missing.
     static void SetTextKnown(std::function<bool(std::string_view key)> known);
     // A text with a word shaped like a key ("Txt_Ingame_Turn_End", "Lab_Exp x20": a capital, then
-    // letters and digits joined by '_'; the label's line breaks do not count).
+    // letters and digits joined by '_'), read with the label's line breaks joined and line by line.
     static bool IsTextKey(std::string_view text);
     // Such a text whose key the tables lack.
     static bool IsMissingTextKey(std::string_view text);

@@ -144,9 +144,12 @@ void BuildBattleResult(GameObject& root) {
         GameObject* go = child(name);
         return go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
     };
-    // The outcome, in large letters over the rest.
-    const std::pair<const char*, const char*> outcomes[] = {
-        {"obj_Win", "Victory"}, {"obj_Lose", "Defeat"}, {"obj_LosePvp", "Defeat"}};
+    // The outcome, in large letters over the rest (the guild war's by its own parts).
+    const std::pair<const char*, const char*> outcomes[] = {{"obj_Win", "Victory"},
+                                                            {"obj_Lose", "Defeat"},
+                                                            {"obj_LosePvp", "Defeat"},
+                                                            {"obj_GuildWar_WinEffect", "Victory"},
+                                                            {"obj_GuildWar_Result", "Defeat"}};
     for (const auto& [name, text] : outcomes) {
         GameObject* go = child(name);
         UILayout::Place(go, {0.0f, kOutcomeY, 0.0f});

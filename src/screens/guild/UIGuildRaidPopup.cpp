@@ -158,7 +158,10 @@ void BuildRaid(GameObject& root) {
     p->tex_SelectBoss = Build::At(Build::Texture(root, "tex_SelectBoss", 120, 120, 2), {-450, -150, 0});
     p->label_BossName = Build::At(Build::Label(root, "label_BossName", "", 18), {-300, -110, 0});
     p->label_BossDesc = Build::At(Build::Label(root, "label_BossDesc", "", 14, 300), {-300, -150, 0});
-    p->label_LeftAttack = Build::At(Build::Label(root, "label_LeftAttack", "", 16), {-300, -190, 0});
+    // The boss's remaining attacks: a figure, named by its caption before it.
+    Build::At(Build::Label(root, "Caption_LeftAttack", qoLocalization::Get("Txt_GuildRaid_Caption_LeftAttack"), 14), {-330, -190, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    p->label_LeftAttack = Build::At(Build::Label(root, "label_LeftAttack", "", 16), {-255, -190, 0});
     p->btn_BattleReady = Build::At(Build::Button(root, "Btn_BattleReady", qoLocalization::Get("Txt_Battle_Ready"), p,
                                                  &UIGuildRaidPopup::OnClick_BattleReady, 180, 56, 3),
                                    {-100, -280, 0})

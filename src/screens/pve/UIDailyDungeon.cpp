@@ -279,6 +279,9 @@ void BuildDailyDungeon(GameObject& root) {
         s->com_BuffList.push_back(std::move(row));
     }
     auto* g = DungeonProgressComponent::Make(&root, {0.0f, 200.0f, 0.0f});
+    // The day's cleared stages are named over their figure.
+    Build::At(Build::Label(g->gameObject(), "Caption_Progress", qoLocalization::Get("Txt_Dungeon_Caption_Progress"), 14), {-250, 24, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
     Build::At(Build::Label(&root, "Caption_Rewards", qoLocalization::Get("Txt_Weekly_Caption_Rewards"), 16), {300, -90, 0})
         ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));

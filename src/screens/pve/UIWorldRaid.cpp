@@ -27,6 +27,7 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaidPopups.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/LoginRecords.h"
@@ -601,10 +602,15 @@ void BuildNotice(GameObject& root, WorldRaidNoticeBase& n) {
         WorldRaidRanking r;
         r.goRanking = RaidGo(row);
         r.userName = RaidText(row, "userName", {-200, 0, 0});
-        r.rankPoint = RaidText(row, "rankPoint", {-50, 0, 0});
+        // The boss's HP bars the slayer took, named as the ranking names them.
+        auto* caption = Build::Label(row, "Caption_rankPoint", qoLocalization::Get("Txt_WorldRaid_Caption_Bars"), 14);
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(caption, engine::ui::Pivot::Right, {-48, 0}, {}, {0, 0});
+        r.rankPoint = RaidText(row, "rankPoint", {0, 0, 0});
+        UILayout::Anchor(r.rankPoint.get(), engine::ui::Pivot::Left, {-40, 0}, {}, {0, 0});
         r.guildName = RaidText(row, "guildName", {100, 0, 0});
-        r.guildIcon = RaidText(row, "guildIcon", {200, 0, 0});
-        r.guildBg = RaidText(row, "guildBg", {250, 0, 0});
+        r.guildBg = Build::At(Build::Texture(row, "guildBg", 40, 40, 2), {20, 0, 0});
+        r.guildIcon = Build::At(Build::Texture(row, "guildIcon", 34, 34, 3), {20, 0, 0});
         n.worldRaidRankings.push_back(r);
     }
 }
@@ -618,12 +624,6 @@ void BuildNoticePopup(GameObject& root) {
     UILayout::DimmedWindow(root, 760, 440);
     BuildNotice(root, *p);
     Build::At(Build::Button(&root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50, 3), {300, 180, 0});
-}
-
-// The guild mark stands in as the mark's numbers.
-void GuildMark(const RaidLabel& icon, const RaidLabel& bg, int32_t markIcon, int32_t markBg) {
-    SetText(icon.get(), std::to_string(markIcon));
-    SetText(bg.get(), std::to_string(markBg));
 }
 
 template <class P>
@@ -672,8 +672,9 @@ void WorldRaidNoticeBase::SetData() {
         const auto& u = *kills[i].user;
         SetText(row.userName.get(), u.name);
         SetText(row.rankPoint.get(), CFunc::T(kills[i].hpStep, false));
-        GuildMark(row.guildIcon, row.guildBg, u.guildmarkIcon, u.guildmarkBackground);
         const bool noGuild = !u.guildId || *u.guildId < 1;
+        CFunc::SetGuildMark(noGuild ? 0 : *u.guildId, row.guildIcon.get(), u.guildmarkIcon, row.guildBg.get(),
+                            u.guildmarkBackground);
         SetText(row.guildName.get(), noGuild ? qoLocalization::Get("Txt_UserInfo_Guild_None") : u.guildName);
     }
     SetText(labelNotice.get(), qoLocalization::Get(title));

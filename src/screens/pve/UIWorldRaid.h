@@ -119,7 +119,8 @@ private:
 // One row of a kill notice.
 struct WorldRaidRanking {
     RaidGo goRanking;
-    RaidLabel userName, rankPoint, guildName, guildIcon, guildBg;
+    RaidLabel userName, rankPoint, guildName;
+    engine::Ref<engine::ui::UITexture> guildIcon, guildBg;
 };
 
 // The kill notice: the records sorted by ranking, the title and background of the first record's

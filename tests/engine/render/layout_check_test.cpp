@@ -83,6 +83,8 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundWithTheWidgetsItConcerns) {
          K::TextKey, "Lab_Exp"},
         {"a wrapped key", [](GameObject* r) { Build::Label(r, "Chapter", "Title_Chapter_01_Nor\nmal", 20); },
          K::TextKey, "Chapter"},
+        {"a key with its value on the next line",
+         [](GameObject* r) { Build::Label(r, "Gold", "Txt_Gold\n+1,500", 20); }, K::TextKey, "Gold"},
         {"a key the tables hold, shown untranslated", [](GameObject* r) { Build::Label(r, "Raw", "Txt_Known", 20); },
          K::TextKey, "instead of its text"},
         {"a sprite's name as a label",
@@ -336,6 +338,12 @@ TEST_F(LayoutCheckTest, WhatLiesUnderAnotherScreenOrReadsWronglyIsFound) {
              return ScreenFacts{};
          },
          K::TextKey, "Caption \"Score\""},
+        {"a plain word the tables lacked, its value under it",
+         [](GameObject* r) {
+             Build::Label(r, "Best", "Score\n1200", 22);
+             return ScreenFacts{};
+         },
+         K::TextKey, "Screen/Best"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

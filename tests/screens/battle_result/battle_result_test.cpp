@@ -1075,6 +1075,9 @@ TEST_F(BattleResultTest, AGuildWarBattleShowsItsWarScoreUnderItsCaptionAndNoEmpt
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->Shown("obj_GuildWar"));
     EXPECT_TRUE(s->Shown("obj_GuildWar_WinEffect"));
+    // The outcome is read in words, as every other battle's is.
+    EXPECT_EQ(s->TextOf("obj_GuildWar_WinEffect/Label"), "Victory");
+    EXPECT_FALSE(s->Shown("obj_GuildWar_Result"));
     EXPECT_EQ(s->TextOf("label_GuildWarPoint"), "3");
     EXPECT_EQ(s->TextOf("label_GuildWarPoint/Caption"), qoLocalization::Get("Txt_Guildwar_Caption_Score"));
     // Neither a stars' score nor a level line: their captions would stand by no figure.

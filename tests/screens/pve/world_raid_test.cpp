@@ -419,6 +419,11 @@ TEST_F(WorldRaidTest, TheContentNavigationAsksForTheRaidWhoseReplyOpensTheLobby)
 // ---- kill notices ----------------------------------------------------------------------------------------
 
 TEST_F(WorldRaidTest, KillNoticesListTheSlayersByRankingWithTheirGuildOrNone) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        auto t = std::make_shared<engine::Texture>();
+        t->name = std::string(category) + "/" + std::string(name);
+        return t;
+    };
     auto kill = [](int rank, const char* name, int guild, int stage) {
         return R"({"stageId":)" + std::to_string(stage) + R"(,"hpStep":)" + std::to_string(1000 * rank) +
                R"(,"ranking":)" + std::to_string(rank) + R"(,"user":{"userId":)" + std::to_string(rank) +
@@ -438,6 +443,11 @@ TEST_F(WorldRaidTest, KillNoticesListTheSlayersByRankingWithTheirGuildOrNone) {
     EXPECT_EQ(Label(p->worldRaidRankings[0].guildName), "No guild");
     EXPECT_EQ(Label(p->worldRaidRankings[1].guildName), "G5");
     EXPECT_EQ(Label(p->worldRaidRankings[2].rankPoint), "3,000");
+    // The guild's mark is drawn by its pictures; no guild, its empty background alone.
+    auto texture = [](const auto& t) { return t && t->mainTexture ? t->mainTexture->name : std::string("none"); };
+    EXPECT_EQ(texture(p->worldRaidRankings[1].guildIcon), "icon/Guild_Icon_Mark_1");
+    EXPECT_EQ(texture(p->worldRaidRankings[1].guildBg), "icon/Guild_Icon_Back_2");
+    EXPECT_EQ(texture(p->worldRaidRankings[0].guildBg), "icon/Guild_Icon_Back_Empty");
     EXPECT_EQ(Label(p->labelNotice), "Night slayers");
     EXPECT_EQ(Label(p->texNotice), "Bg_WorldRaid_Name_Night");
 }

@@ -73,7 +73,8 @@ CoolTimeComponent* MakeCoolTime(GameObject* parent, const std::string& name) {
     GameObject* holder = Build::Child(parent, name);
     auto* cool = holder->AddComponent<CoolTimeComponent>();
     cool->progressBar = Build::ProgressBar(holder, "bar", 90, 10);
-    cool->label_Time = Build::Label(holder, "label_Time", "", 18);
+    // Edged: the seconds stand on the bar's light fill.
+    cool->label_Time = Build::OverPicture(Build::Label(holder, "label_Time", "", 18));
     // Over a drawn card the seconds left stand above its face (icon, frame, symbol).
     cool->label_Time->set_depth(6);
     cool->Reverse = true;
