@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
+#include "core/CFunc.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "screens/adventure/UIWorldMap_Story.h"
 #include "screens/guild/GuildUi.h"
@@ -39,6 +41,15 @@ HeadlessScript::Script StoryRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "story-road";
     HeadlessScript::Rule mapOpen{"lobby: the adventure book", {"StoryBooks/storyMode"}, 1};
+    // The book's press plays its opening burst over it.
+    HeadlessScript::Rule burst{"lobby: the adventure book's opening burst", {}, 1};
+    burst.when = [] {
+        UIMode* mode = UIMode::GetInst();
+        engine::GameObject* book = mode ? mode->storyMode.get() : nullptr;
+        engine::GameObject* fx = book ? CFunc::FindDeepChild(book, "fx_Book_Open") : nullptr;
+        return fx && fx->activeSelf();
+    };
+    burst.act = [] {};
     HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
     HeadlessScript::Rule stageRow{"world map: cleared stage", {}, 1};
     // The last cleared row the chapter shows with a story to replay.
@@ -72,7 +83,7 @@ HeadlessScript::Script StoryRoad() {
         return Story::IsCutSceneOpen() && !StoryAuto() && Story::LineWaitsForTouch() && Story::ActorsAtRest();
     };
     HeadlessScript::Rule logClose{"story: log: close", {"UICutScene/UIStory/UIStoryLog/Btn_LogExit"}, 1};
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, listEnd, listStart, play, scenesEnded, logClose, logOpen});
+    s.rules.insert(s.rules.end(), {mapOpen, burst, chapter, stageRow, story, listEnd, listStart, play, scenesEnded, logClose, logOpen});
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
     s.rules.insert(s.rules.end(), {storyExit, mapExit});

@@ -26,6 +26,10 @@ TEST(StoryRoadTest, AReplayPlaysItsScenesAndLeavesThePlayerOnTheMap) {
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     auto at = [&](const std::string& text) { return out.find(text); };
     EXPECT_TRUE(has("script story-road: lobby: the adventure book (StoryBooks/storyMode)")) << out;
+    ASSERT_TRUE(has("script story-road: lobby: the adventure book's opening burst")) << out;
+    EXPECT_LT(at("script story-road: lobby: the adventure book (StoryBooks/storyMode)"),
+              at("script story-road: lobby: the adventure book's opening burst"))
+        << out;
     EXPECT_LT(at("script story-road: story map: last stage (UIWorldMap_Story/btn_ChapterRight)"),
               at("script story-road: story map: first stage (UIWorldMap_Story/btn_ChapterLeft)"))
         << out;

@@ -4,6 +4,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_SceneAnchors.h"
+#include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
@@ -373,6 +374,11 @@ void UIMode::StoryMode_OnClick() {
     if (engine::SkeletonAnimation* book = MainBook(); book && BookAnimation(book) == "idle") {
         CFunc::SetLobbyUIBackground(true);
         Show(storyModeEffect.get(), false);
+        // The opening burst over the book; the catalogue keeps it with the other effects.
+        if (GameObject* fx = ResourceLoader::LoadInst("direction", "fx_Book_Open")) {
+            fx->transform()->SetParent(storyMode->transform(), false);
+            fx->SetActive(true);
+        }
         OpenBook(this, book, &UIMode::OnAnimationOpenEnd);
         waitMainOpenEnd = true;
         isStoryModeAddTrack = true;

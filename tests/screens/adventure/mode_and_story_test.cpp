@@ -7,6 +7,9 @@
 
 #include "AdventureTestSupport.h"
 #include "data/CostumeDataBase.h"
+#include "base/SocketJSONObject.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
 #include "state/ItemInfo.h"
 #include "data/DungeonDataBase.h"
 #include "data/ItemTables.h"
@@ -62,9 +65,32 @@ TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
     Frame();
     EXPECT_EQ(book(), "idle");
     EXPECT_FALSE(UIWorldMap::GetActive());
+    MemoryAssetStore store;
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("fx_Book_Open.prefab",
+                        SocketJSONObject::CreateStringObject("direction\\Tutorial\\fx_Book_Open.prefab"));
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.AddBundleAsset("direction", "fx_Book_Open.prefab",
+                         GameAsset{GameAsset::Kind::Template, "", "fx/BookOpen", ""});
+    store.Install();
     ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
     EXPECT_EQ(book(), "open");
     EXPECT_FALSE(m->storyModeEffect->activeSelf());
+    // The opening burst plays over the book, once: a press on the open book adds none.
+    auto bursts = [&] {
+        int n = 0;
+        engine::Transform* book = m->storyMode->transform();
+        for (int32_t i = 0; i < book->childCount(); ++i)
+            if (engine::GameObject* c = book->GetChild(i)->gameObject();
+                c->activeSelf() && CFunc::FindDeepChild(c, "fx_Book_Open"))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(bursts(), 1);
+    ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
+    EXPECT_EQ(bursts(), 1);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
     EXPECT_TRUE(m->waitMainOpenEnd);
     Frame();
     EXPECT_TRUE(UIWorldMap::GetActive());
