@@ -423,7 +423,7 @@ TEST_F(AltarScreensTest, TheExtractionTabShowsTheChosenUnitInPlaceOfTheHint) {
 }
 
 // A list longer than the view's five lines is dragged up to its last card: none is left off
-// the screen out of reach.
+// the screen out of reach. A rebuild keeps the place scrolled to only while the list is as long.
 TEST_F(AltarScreensTest, ALongUnitListScrollsToItsLastCard) {
     SetConfig(R"({"config":"EXTRACTION_COST_GEM_KNIGHT","value":0})");
     for (int32_t i = 0; i < 36; ++i) {
@@ -451,6 +451,21 @@ TEST_F(AltarScreensTest, ALongUnitListScrollsToItsLastCard) {
     EXPECT_FALSE(inView(last));
     sv->SetDragAmount(0.0f, 1.0f, false);
     EXPECT_TRUE(inView(last));
+
+    // Built again at the same length (after an action) the list stays where it was scrolled to;
+    // another length, or another tab, starts it at the top.
+    p->SetToggleUI();
+    EXPECT_TRUE(inView(last));
+    t->Units.pop_back();
+    p->SetToggleUI();
+    EXPECT_TRUE(inView(0));
+    sv->SetDragAmount(0.0f, 1.0f, false);
+    p->SetToggleChange(Tab::Alchemy);
+    RunFrames(2);
+    p->SetToggleChange(Tab::Extraction);
+    RunFrames(2);
+    ASSERT_GT(grid->childCount(), 0);
+    EXPECT_TRUE(inView(0));
 }
 
 // The extraction's chosen unit carries its remove button but no selection frame; closing the
