@@ -234,7 +234,7 @@ HeadlessScript::Script AltarRoad() {
     unitRemove.target = [&road, synthIdle] {
         UIAltarPopup* p = UnitAltar();
         if (!synthIdle() || !road.unitAutoRead || road.unitRemoved || p->selectUnitList.Empty()) return std::string("-");
-        return "UIAltar/grid_List/Unit_" + std::to_string(p->selectUnitList.Ids<int32_t>().front()) + "/btn_Card/btn_Remove";
+        return "UIAltar/scrollView_List/grid_List/Unit_" + std::to_string(p->selectUnitList.Ids<int32_t>().front()) + "/btn_Card/btn_Remove";
     };
     Rule unitSynthDis{"unit altar: synthesis short of materials", {}, 1};
     unitSynthDis.target = [&road, synthIdle, shown] {
@@ -312,7 +312,7 @@ HeadlessScript::Script AltarRoad() {
         const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble &&
                            p->selectUnitList.Empty() && !AltarRoadBusy() && (road.changeGrey || !shown(p->btn_Change_Dis)) &&
                            wordFree();
-        return Or(ready, "UIAltar/grid_List/Unit_1002/btn_Card");
+        return Or(ready, "UIAltar/scrollView_List/grid_List/Unit_1002/btn_Card");
     };
     // With no unit chosen the change's button is grey: pressed, it says what is missing.
     Rule changeGrey{"unit altar: the grey change", {}, 1};
@@ -356,7 +356,7 @@ HeadlessScript::Script AltarRoad() {
             road.unitExtraction = "(no unit listed)";
             return std::string("-");
         }
-        return "UIAltar/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
+        return "UIAltar/scrollView_List/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
     };
     Rule extractGrey{"unit altar: the grey extraction", {}, 1};
     extractGrey.target = [&road, shown, wordGone] {
@@ -480,7 +480,7 @@ HeadlessScript::Script AltarRoad() {
             road.alchemyDone = true;
             return std::string("-");
         }
-        return "UIAltar/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
+        return "UIAltar/scrollView_List/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
     };
     Rule alchemyCount{"alchemy count: read", {}, 1};
     alchemyCount.when = [&road, countChooser] { return countChooser() && road.alchemyUnitPressed && !road.alchemyCountRead; };

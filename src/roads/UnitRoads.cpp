@@ -132,7 +132,7 @@ struct UnitRoadState {
     bool obtained = false;
     // After the growth steps: a filter, a sort, the three columns and back, the costume mode and back.
     int32_t listedAll = -1, listedFiltered = -1, firstByRarity = -1, rowsOfThree = -1;
-    bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, oneColumn = false,
+    bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, threeCard = false, oneColumn = false,
          storyMode = false, costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
     // The story mode's text of the selected unit, as it read when the costume mode was chosen.
     std::string storyShown;
@@ -563,8 +563,20 @@ HeadlessScript::Script UnitListRoad() {
                                        &UnitRoadState::unfiltered, "popupList/SubToggle_Rare");
     HeadlessScript::Rule three = browse("unit collection: three columns", &UnitRoadState::threeColumns,
                                         &UnitRoadState::sorted, "btn_Line3Open");
+    // The selected unit's card among the three columns, once they have slid all the way in.
+    HeadlessScript::Rule threePick = browse("unit collection: a card in three columns", &UnitRoadState::threeCard,
+                                            &UnitRoadState::threeColumns, "");
+    threePick.target = [columns = threePick.target] {
+        const UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->scrollViewType != UIUnitListPopup::ScollViewType::Line_3 || p->obj_Line1->activeSelf() ||
+            p->obj_Line3->transform()->localPosition().x < -0.5f)
+            return std::string("-");
+        const std::string base = columns();
+        if (base == "-") return base;
+        return base + "obj_Line3/scrollView_3Line/grid_3Line/Row_0/Unit_" + std::to_string(p->selectUnitID);
+    };
     HeadlessScript::Rule one = browse("unit collection: one column", &UnitRoadState::oneColumn,
-                                      &UnitRoadState::threeColumns, "btn_Line3Close");
+                                      &UnitRoadState::threeCard, "btn_Line3Close");
     // The one column comes back once the three columns have slid all the way in.
     one.target = [columns = one.target] {
         const UIUnitListPopup* p = OpenUnitList();
@@ -681,6 +693,7 @@ HeadlessScript::Script UnitListRoad() {
             if (p && p->currentSubToggleType == UIUnitListPopup::SortType::Rare && !p->units.empty())
                 road.firstByRarity = p->units.front().ID;
         }
+        if (rule == "unit collection: a card in three columns") road.threeCard = true;
         if (rule == "unit collection: one column") {
             road.oneColumn = true;
             if (p && p->scrollViewType == UIUnitListPopup::ScollViewType::Line_3) road.rowsOfThree = p->Line3RowCount();
@@ -709,7 +722,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, cannotObtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, exchangeUnit, exchangeOpen, exchangeNone,
-                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, story, costume, info,
+                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, threePick, one, story, costume, info,
                                    arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     // Nothing on the list can grow: no unit to obtain, none that takes a level, the elevation
     // closed. Back in the lobby the road says so and ends.

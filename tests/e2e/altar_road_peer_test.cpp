@@ -57,7 +57,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     for (const char* step : {"script altar-road: the synthesis chances with no unit says \"At least one unit must stay selected.\"",
                              "script altar-road: auto-add fills the synthesis: main 1002, materials 1/1, price 100, listed 1/10, "
                              "Result: a unit",
-                             "script altar-road: unit altar: a material out (UIAltar/grid_List/Unit_1002/btn_Card/btn_Remove)",
+                             "script altar-road: unit altar: a material out (UIAltar/scrollView_List/grid_List/Unit_1002/btn_Card/btn_Remove)",
                              "script altar-road: the grey synthesis button says \"",
                              "script altar-road: unit altar: synthesis auto-add again (UIAltar/page_Synthetic/btn_SyntheticAutoAdd)",
                              "script altar-road: the synthesis chances show Hero (50%) Rowan (50%) Rare (50%) Sai (50%)",
@@ -97,7 +97,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: the placement info lists 1 deck(s): Adventure 1,092, 1 unit(s)",
                              "script altar-road: placement info: close (UIPlaceInfoContents/btn_Exit) \"Units in decks\"",
                              // The alchemy tab: the first unit's pieces counted, the question read and left.
-                             "script altar-road: unit altar: a unit for alchemy (UIAltar/grid_List/Unit_1001/btn_Card)",
+                             "script altar-road: unit altar: a unit for alchemy (UIAltar/scrollView_List/grid_List/Unit_1001/btn_Card)",
                              "script altar-road: the count chooser of 1001 shows \"Owned pieces: 4\", chosen 4",
                              "script altar-road: unit altar: alchemy (UIAltar/page_Alchemy/btn_Alchemy)",
                              "script altar-road: the alchemy asks \"Got 1 all-purpose pieces and 1 pieces back.\"",

@@ -56,6 +56,7 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: filter",
                              "script unit-list-road: unit collection: sort by rarity",
                              "script unit-list-road: unit collection: three columns",
+                             "script unit-list-road: unit collection: a card in three columns",
                              "script unit-list-road: unit collection: story mode",
                              "script unit-list-road: unit collection: costume mode",
                              "script unit-list-road: unit collection: info mode",

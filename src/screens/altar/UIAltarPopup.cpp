@@ -117,7 +117,13 @@ void BuildAltar(GameObject& root) {
     p->gChangeBtn = Hidden(AltarButton(&root, "gChangeBtn", "Locked", p, &UIAltarPopup::OnClick_LockChange, {-450, 300, 0}));
     p->gAlchemyBtn =
         Hidden(AltarButton(&root, "gAlchemyBtn", "Locked", p, &UIAltarPopup::OnClick_LockAlchemy, {30, 300, 0}));
-    p->grid_List = Build::At(Build::Child(root, "grid_List")->transform(), {-300, 0, 0})->gameObject();
+    // Five lines of six cards in view; a longer list is dragged up into it.
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView_List", 600, 500, engine::ui::UIScrollView::Movement::Vertical,
+                                           kAltarDepth + 1),
+                         {-300, 20, 0});
+    sv->contentPivot = engine::ui::Pivot::Top;
+    p->scrollView_List = sv;
+    p->grid_List = Build::At(Build::Child(sv, "grid_List")->transform(), {0, -20, 0})->gameObject();
     p->obj_EmptyLabel = Hidden(AltarLabel(&root, "obj_EmptyLabel", {-300, 0, 0})->gameObject());
     p->label_Currency1 = AltarLabel(&root, "label_Currency1", {100, 330, 0});
     p->label_Currency2 = AltarLabel(&root, "label_Currency2", {200, 330, 0});
@@ -605,6 +611,16 @@ void UIAltarPopup::BuildList() {
     }
     engine::Show(obj_EmptyLabel, currentUnitList.empty());
     SetScrollViewUpdateItem();
+    int32_t* built = toggleUIType == ToggleUIType::Disassemble ? &changeUnitCount
+                     : toggleUIType == ToggleUIType::Synthetic  ? &syntheticUnitCount
+                     : toggleUIType == ToggleUIType::Extraction ? &extractionUnitCount
+                                                                : nullptr;
+    const int32_t count = static_cast<int32_t>(currentUnitList.size());
+    // The alchemy list starts from the top at every build.
+    if (!built || *built != count || listBuiltTab != toggleUIType)
+        if (engine::ui::UIScrollView* sv = scrollView_List.get()) sv->ResetPosition();
+    if (built) *built = count;
+    listBuiltTab = toggleUIType;
 }
 
 void UIAltarPopup::SetScrollViewUpdateItem() {

@@ -16,6 +16,7 @@
 #include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/altar/AltarRules.h"
 #include "ui/framework/UIPopupBase.h"
@@ -67,6 +68,7 @@ public:
     static constexpr int32_t kSyntheticSlots = 5;
 
     // Template objects.
+    engine::Ref<engine::ui::UIScrollView> scrollView_List;
     engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, gChangeBtn, gAlchemyBtn, Toggle_Disassemble,
         Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain, vfx_Synthetic, vfx_SyntheticFail, vfx_Syntetic_NoResult,
         btn_Extraction, btn_Extraction_Dis, vfx_Extraction, btn_Alchemy, btn_Alchemy_Dis, vfx_Alchemy, pages[4];
@@ -135,6 +137,11 @@ public:
     EUtil::Rarity alchemyRarity = EUtil::Rarity::Legend;
     int32_t alchemyQuantity = 3;
     bool isChangeCaution = false, isExtractionCaution = false;
+    // The list's length on each tab at its last build (-1: not built yet); a new length scrolls
+    // the list back to its start, the same length keeps where the player had scrolled to.
+    int32_t changeUnitCount = -1, syntheticUnitCount = -1, extractionUnitCount = -1;
+    // The tab the one list was last built for: the tabs share it, so another tab starts at the top.
+    std::optional<ToggleUIType> listBuiltTab;
     bool isPacket = false;
     engine::Coroutine currentProc;
     // The units a tutorial fixes: -1 and none when no tutorial runs.

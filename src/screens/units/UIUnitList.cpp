@@ -903,6 +903,8 @@ void UIUnitListPopup::OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card) {
     // The tapped line springs to the list's start edge (held within the list's ends).
     if (UIScrollView3* list = scrollView_3Line.get()) list->FirstOnChild(card->Index * list->groupSize);
     OnClick_Unit_(card->UnitID());
+    // The tapped card itself: the one-column card of the unit is not the one on show here.
+    card->SetReddotCheck(true);
 }
 
 void UIUnitListPopup::AdventureIds() {

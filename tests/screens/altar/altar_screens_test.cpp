@@ -58,6 +58,7 @@
 #include "data/AltarDataBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/Material.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
@@ -419,6 +420,52 @@ TEST_F(AltarScreensTest, TheExtractionTabShowsTheChosenUnitInPlaceOfTheHint) {
     RunFrames(2);
     EXPECT_FALSE(p->extractionUnit);
     EXPECT_TRUE(p->IsNextActionPoissible());
+}
+
+// A list longer than the view's five lines is dragged up to its last card: none is left off
+// the screen out of reach. A rebuild keeps the place scrolled to only while the list is as long.
+TEST_F(AltarScreensTest, ALongUnitListScrollsToItsLastCard) {
+    SetConfig(R"({"config":"EXTRACTION_COST_GEM_KNIGHT","value":0})");
+    for (int32_t i = 0; i < 36; ++i) {
+        auto u = std::make_shared<qoDB::Unitinfo>();
+        u->UnitID = 1001 + i % 4;
+        u->Level = 5;
+        t->Units.push_back(u);
+    }
+    UIAltarPopup* p = OpenAltar(Tab::Extraction);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->currentUnitList.size(), 40u);
+    engine::Transform* grid = p->grid_List->transform();
+    auto* sv = grid->parent() ? grid->parent()->GetComponent<engine::ui::UIScrollView>() : nullptr;
+    ASSERT_TRUE(sv);
+    auto* panel = sv->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(sv->shouldMoveVertically());
+    const auto inView = [&](int32_t child) {
+        const float y = grid->localPosition().y + grid->GetChild(child)->localPosition().y;
+        const engine::Vector4 clip = panel->finalClipRegion();
+        return y >= clip.y - clip.w / 2.0f && y <= clip.y + clip.w / 2.0f;
+    };
+    const int32_t last = grid->childCount() - 1;
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(last));
+    sv->SetDragAmount(0.0f, 1.0f, false);
+    EXPECT_TRUE(inView(last));
+
+    // Built again at the same length (after an action) the list stays where it was scrolled to;
+    // another length, or another tab, starts it at the top.
+    p->SetToggleUI();
+    EXPECT_TRUE(inView(last));
+    t->Units.pop_back();
+    p->SetToggleUI();
+    EXPECT_TRUE(inView(0));
+    sv->SetDragAmount(0.0f, 1.0f, false);
+    p->SetToggleChange(Tab::Alchemy);
+    RunFrames(2);
+    p->SetToggleChange(Tab::Extraction);
+    RunFrames(2);
+    ASSERT_GT(grid->childCount(), 0);
+    EXPECT_TRUE(inView(0));
 }
 
 // The extraction's chosen unit carries its remove button but no selection frame; closing the

@@ -24,6 +24,7 @@
 #include "state/StateLinks.h"
 #include "enums/UiEnums.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "state/NotifyManager.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitInfoPressCom.h"
@@ -658,6 +659,27 @@ TEST_F(UnitCollectionTest, ThreeColumnsFillTheLastRowWithPlaceholders) {
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Close"));
     EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_1);
     EXPECT_TRUE(p->GetUnitListItem(1001)->select_Mark->activeSelf()) << "the selection follows into the one column";
+}
+
+// A tap on a three-column card of a new unit puts out that card's own red dot.
+TEST_F(UnitCollectionTest, ATapOnANewUnitsThreeColumnCardPutsOutItsRedDot) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_GE(p->units.size(), 2u);
+    const int32_t id = p->units[1].ID;  // not the unit selected at the opening
+    NotifyManager::Current().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_Unit, 0, id);
+    ASSERT_TRUE(NotifyManager::Current().IsDeleteConditionNoti(Notify::NotiDeleteCondition::Manage_TouchNewUnit, id));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Open"));
+    RunFrames(60);
+    engine::GameObject* cardObject = Child(Child(p->grid_3Line.get(), "Row_0"), "Unit_" + std::to_string(id));
+    ASSERT_TRUE(cardObject);
+    auto* card = cardObject->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+    ASSERT_TRUE(card && card->Reddot);
+    EXPECT_TRUE(card->Reddot->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_Line3/scrollView_3Line/grid_3Line/Row_0/Unit_" + std::to_string(id)));
+    EXPECT_EQ(p->selectUnitID, id);
+    EXPECT_FALSE(card->Reddot->activeSelf());
+    NotifyManager::InitailizeNotify();
 }
 
 TEST_F(UnitCollectionTest, TheModesSwitchThePanelsAndTheBackKeyClosesAPaneFirst) {
