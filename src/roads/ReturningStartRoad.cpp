@@ -1,12 +1,14 @@
 #include "roads/ReturningStartRoad.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/Device.h"
 #include "engine/ui/UIDriver.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/startup/title/UITitle.h"
@@ -26,7 +28,17 @@ constexpr std::pair<std::string_view, std::string_view> kAccountButtons[] = {
 
 struct AccountWalk {
     bool pressed = false, read = false, closed = false, done = false;
+    size_t callsBefore = 0;  // the device's calls before the support button
+    bool supportPressed = false, supportRead = false;
 };
+
+// The mail the support button asked the device to open since the touch, empty while none.
+std::string SupportMailOpened(size_t since) {
+    const std::vector<engine::DeviceCall> calls = engine::Device::RecordedCalls();
+    for (size_t i = since; i < calls.size(); ++i)
+        if (calls[i].name == "OpenURL" && calls[i].argument.rfind("mailto:", 0) == 0) return calls[i].argument;
+    return {};
+}
 
 bool TitleWaitsForTouch() {
     const UITitle* title = UITitle::GetInst();
@@ -65,6 +77,19 @@ std::vector<HeadlessScript::Rule> AccountPanelRules(const std::shared_ptr<Accoun
         w->done = true;
         Say("returning-start: the account panel is closed, the title waits for the touch to start again");
     }));
+    // The support button beside it: the device's mail opens to the support address, its subject
+    // and body filled (the body holds the player's id and device, kept out of the log).
+    rules.push_back(TouchWhen("title: support", [w] { return w->done && !w->supportPressed && TitleWaitsForTouch(); },
+                              "UITitle/EmailBtn"));
+    rules.push_back(StepWhen("support: the mail read", [w] {
+        return w->supportPressed && !w->supportRead && !SupportMailOpened(w->callsBefore).empty();
+    }, [w] {
+        w->supportRead = true;
+        const std::string url = SupportMailOpened(w->callsBefore);
+        const std::string to = url.substr(7, url.find('?') - 7);
+        const bool filled = url.find("?subject=") != std::string::npos && url.find("&body=") != std::string::npos;
+        Say("returning-start: the support button opens a mail to " + to + (filled ? ", its subject and body filled" : ", empty"));
+    }));
     return rules;
 }
 }  // namespace
@@ -83,6 +108,10 @@ HeadlessScript::Script ReturningStartRoad() {
     }
     BeforeTouch(s, "title: account", [account] { account->pressed = true; });
     BeforeTouch(s, "account panel: exit", [account] { account->closed = true; });
+    BeforeTouch(s, "title: support", [account] {
+        account->supportPressed = true;
+        account->callsBefore = engine::Device::RecordedCalls().size();
+    });
     auto strayed = std::make_shared<std::string>();
     auto before = s.beforeClick;
     s.beforeClick = [strayed, before](const std::string& rule) {

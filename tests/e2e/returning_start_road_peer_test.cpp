@@ -37,6 +37,10 @@ TEST(ReturningStartRoad, AFinishedFirstStartComesBackWithoutDownloadsToTheAccoun
     EXPECT_TRUE(run.Has(", with its exit")) << run.out;
     EXPECT_TRUE(run.Has("script returning-start: the account panel is closed, the title waits for the touch to start again"))
         << run.out;
+    // The support button then opens the device's mail to the support address, filled.
+    EXPECT_TRUE(run.Has("script returning-start: the support button opens a mail to support@example.invalid, its subject and "
+                        "body filled"))
+        << run.out;
 
     // Nothing fetched again: a table or bundle request is answered 304.
     std::string downloads;
