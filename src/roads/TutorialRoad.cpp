@@ -9,11 +9,13 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "data/CData.h"
 #include "engine/host/SdkStandIn.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyMainCharacter.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
@@ -206,6 +208,10 @@ struct LobbyCharacterWalk {
     bool balloonRead = false;
     bool doneAtLogin = false;  // both tutorials
     bool loginRead = false;
+    // The hud's character row after both tutorials: its arrow touched, the row read, the other
+    // arrow touched and read, so the device keeps the choice it had.
+    std::string firstArrow;
+    bool firstRead = false, secondTouched = false, arrowsDone = false;
 };
 LobbyCharacterWalk& Walk() {
     static LobbyCharacterWalk walk;
@@ -274,6 +280,27 @@ std::string RowReport(const UILobbyCh& row) {
     return std::to_string(shown) + " portraits, portrait " + chosen + " chosen (unit " +
            std::to_string(row.mainUnit ? row.mainUnit->UnitID : 0) + "), pose \"" + row.CurrentPose() + "\", material \"" +
            (mat ? mat->name : std::string()) + "\"";
+}
+
+constexpr const char* kRowFold = "LobbyCh/CharRow/gRightBtn";
+constexpr const char* kRowOpen = "LobbyCh/CharRow/gLeftBtn";
+
+// The hud's character row as it stands after its routine: "open" with its portraits, "folded", or
+// empty while it moves (or is not shown).
+std::string HudRowState() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    engine::GameObject* grid = hud ? hud->gCharGrid.get() : nullptr;
+    if (!grid) return {};
+    const bool fold = engine::ui::UIDriver::FindShowing(kRowFold) != nullptr;
+    const bool open = engine::ui::UIDriver::FindShowing(kRowOpen) != nullptr;
+    if (fold && !open && grid->activeInHierarchy()) {
+        int32_t shown = 0;
+        for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+            if (grid->transform()->GetChild(i)->gameObject()->activeSelf()) ++shown;
+        return "open, " + std::to_string(shown) + " portraits";
+    }
+    if (open && !fold && !grid->activeInHierarchy()) return "folded";
+    return {};
 }
 
 std::string BalloonText() {
@@ -365,13 +392,51 @@ HeadlessScript::Script TutorialLobbyRoad() {
     rules.push_back(TouchWhen("contents: exit", [idle] {
         return idle() && TutorialSaved(kDailyDungeonTutorial) && UIOutside::GetActive() && !UIDailyDungeon::GetActive();
     }, "UIOutside/btn_Exit"));
+    // Back in the lobby after both, the hud's character row folded (or opened) by its arrow and
+    // put back by the other; a lobby without the row says so and goes on.
+    auto rowIdle = [idle] {
+        return idle() && TutorialSaved(kDailyDungeonTutorial) && !UIDailyDungeon::GetActive() && !UIOutside::GetActive() &&
+               InLobbyWithoutBattle();
+    };
+    rules.push_back(TouchWhen("lobby: the character row's arrow", [rowIdle] {
+        return Walk().firstArrow.empty() && !Walk().arrowsDone && rowIdle() && !HudRowState().empty();
+    }, [] { return HudRowState() == "folded" ? std::string(kRowOpen) : std::string(kRowFold); }));
+    rules.push_back(StepWhen("lobby: no character row", [rowIdle] {
+        return Walk().firstArrow.empty() && !Walk().arrowsDone && rowIdle() && !engine::ui::UIDriver::FindShowing(kRowFold) &&
+               !engine::ui::UIDriver::FindShowing(kRowOpen);
+    }, [me] {
+        Walk().arrowsDone = true;
+        Say(me + ": the lobby shows no character row to fold");
+    }));
+    rules.push_back(StepWhen("lobby: the character row read", [] {
+        const std::string state = HudRowState();
+        return !Walk().firstArrow.empty() && !Walk().firstRead && !state.empty() &&
+               (state == "folded") == (Walk().firstArrow == kRowFold);
+    }, [me] {
+        Walk().firstRead = true;
+        Say(me + ": the character row's arrow leaves it " + HudRowState());
+    }));
+    rules.push_back(TouchWhen("lobby: the character row's other arrow", [] {
+        return Walk().firstRead && !Walk().secondTouched;
+    }, [] { return Walk().firstArrow == kRowFold ? std::string(kRowOpen) : std::string(kRowFold); }));
+    rules.push_back(StepWhen("lobby: the character row back", [] {
+        const std::string state = HudRowState();
+        return Walk().secondTouched && !Walk().arrowsDone && !state.empty() && (state == "folded") == (Walk().firstArrow == kRowOpen);
+    }, [me] {
+        Walk().arrowsDone = true;
+        Say(me + ": the other arrow puts the character row back " + HudRowState());
+    }));
     s.rules.insert(s.rules.begin(), rules.begin(), rules.end());
+    BeforeTouch(s, "lobby: the character row's arrow", [] {
+        Walk().firstArrow = HudRowState() == "folded" ? kRowOpen : kRowFold;
+    });
+    BeforeTouch(s, "lobby: the character row's other arrow", [] { Walk().secondTouched = true; });
     BeforeTouch(s, "lobby character row: second portrait", [] { Walk().portraitTapped = true; });
     BeforeTouch(s, "tutorial: roster exit", [] { Walk().rosterClosed = true; });
     s.goal = [] {
         return InLobby() && TutorialSaved(kLobbyCharacterTutorial) && TutorialSaved(kDailyDungeonTutorial) &&
-               !Tutorial::TutorialController::IsTutorial() && Walk().rowRead && !UISummonPopup::GetActive() && !UIOutside::GetActive() &&
-               !UIDailyDungeon::GetActive();
+               !Tutorial::TutorialController::IsTutorial() && Walk().rowRead && Walk().arrowsDone && !UISummonPopup::GetActive() &&
+               !UIOutside::GetActive() && !UIDailyDungeon::GetActive();
     };
     // A replayed account: the login lists the tutorial as done, and the lobby is up without it.
     s.unavailable = [] {

@@ -30,6 +30,17 @@ TEST(ReturningStartRoad, AFinishedFirstStartComesBackWithoutDownloadsToTheAccoun
     EXPECT_TRUE(run.Has("script returning-start: back in the lobby as the player left it")) << run.out;
     for (const char* firstOnly : {"terms:", "language:", "assets: download", "title: guest login"})
         EXPECT_FALSE(run.Has(std::string("script returning-start: ") + firstOnly)) << firstOnly << "\n" << run.out;
+    // The title's account button before the touch to start: its panel offers the remembered
+    // player its ways in, with an exit, and is left by it to the same title.
+    EXPECT_TRUE(run.Has("script returning-start: title: account (UITitle/obj_BtnAccount)")) << run.out;
+    EXPECT_TRUE(run.Has("script returning-start: the account panel offers ")) << run.out;
+    EXPECT_TRUE(run.Has(", with its exit")) << run.out;
+    EXPECT_TRUE(run.Has("script returning-start: the account panel is closed, the title waits for the touch to start again"))
+        << run.out;
+    // The support button then opens the device's mail to the support address, filled.
+    EXPECT_TRUE(run.Has("script returning-start: the support button opens a mail to support@example.invalid, its subject and "
+                        "body filled"))
+        << run.out;
 
     // Nothing fetched again: a table or bundle request is answered 304.
     std::string downloads;

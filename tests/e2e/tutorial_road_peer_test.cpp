@@ -302,8 +302,8 @@ TEST(TutorialRoadTest, AStageClearTutorialsResultGoesOnToTheNextStagesFormation)
 // on both worlds: the first's guide read, its pointer's formation button pressed and the roster closed
 // by its own exit, which brings the lobby character row back during the tutorial with the
 // character's pose; the second portrait speaks in its balloon; then the pointed summon button and
-// the save. Entering the daily dungeon then starts its tutorial: its guide, its page, its save.
-// Played again, the account has nothing left to play.
+// the save. Entering the daily dungeon then starts its tutorial: its guide, its page, its save;
+// back in the lobby the hud's character row is folded and opened by its arrows. Played again, the account has nothing left to play.
 TEST(TutorialRoadTest, TheLobbyCharacterTutorialBringsTheCharacterRowBackThenTheDailyDungeonsTutorialPlays) {
     for (const char* world : {"present", "other"}) {
         SCOPED_TRACE(world);
@@ -329,6 +329,11 @@ TEST(TutorialRoadTest, TheLobbyCharacterTutorialBringsTheCharacterRowBackThenThe
               "It starts over each day.[-]\"",
               "script tutorial-lobby-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)",
               "SendSaveTuto !!!!!{\"userId\":700001,\"index\":12}",
+              // A new device's row stands open: folded by its arrow and opened again by the other.
+              "script tutorial-lobby-road: lobby: the character row's arrow (LobbyCh/CharRow/gRightBtn)",
+              "script tutorial-lobby-road: the character row's arrow leaves it folded",
+              "script tutorial-lobby-road: lobby: the character row's other arrow (LobbyCh/CharRow/gLeftBtn)",
+              "script tutorial-lobby-road: the other arrow puts the character row back open, 2 portraits",
               "script tutorial-lobby-road: the lobby character and daily dungeon tutorials played to their saves, back in the lobby"}) {
             const size_t next = at == std::string::npos ? at : run.out.find(line, at);
             EXPECT_NE(next, std::string::npos) << line << "\n" << run.out;
