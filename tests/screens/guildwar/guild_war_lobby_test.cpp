@@ -1,6 +1,5 @@
 // The guild war lobby: its member rows, counts and head texts from a war-info reply, the camp
-// assignment's member row, and leaving
-// it without a connection.
+// assignment's member row, and leaving it without a connection.
 #include <gtest/gtest.h>
 
 #include <memory>
