@@ -174,6 +174,9 @@ void BuildTower(GameObject& root) {
     w->label_TierTitle = TowerText(my, "label_TierTitle", {0, 250, 0});
     w->label_ArenaPoint = TowerText(my, "label_ArenaPoint", {0, 220, 0});
     w->com_ArenaPoint = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "com_ArenaPoint", 280), {0, 190, 0}));
+    // The gauge's own background sprite turns to "Gage12" when it is full.
+    w->spr_ArenaPointSliderBG = engine::Ref<engine::ui::UISprite>(w->com_ArenaPoint->gameObject()->GetComponent<engine::ui::UISprite>());
+    if (w->spr_ArenaPointSliderBG) w->spr_ArenaPointSliderBG->set_spriteName("Gage11");
     w->label_Gauge = TowerText(my, "label_Gauge", {0, 165, 0}, 16);
     w->tex_NextTier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_NextTier", 28, 28, 1), {0, 140, 0}));
     w->label_NextTier = TowerText(my, "label_NextTier", {0, 140, 0}, 16);
@@ -413,7 +416,7 @@ void UIArena_Tower::SetMyInfo(const qoDB::ColosseumDataRe& my) {
     const Gauge g = GaugeOf(my, tier ? &*tier : nullptr, next ? &*next : nullptr);
     if (com_ArenaPoint) com_ArenaPoint->set_value(g.value);
     SetText(label_Gauge.get(), g.label);
-    gaugeBackground = g.background;
+    if (spr_ArenaPointSliderBG) spr_ArenaPointSliderBG->set_spriteName(g.background);
     UpdateCharge(true);
     const auto& shown = next ? next : tier;
     if (shown) TowerTierIcon(tex_NextTier.get(), shown->TierIcon);

@@ -112,7 +112,7 @@ public:
         label_TicketChargeTime, label_RefreshCash, label_AttackDeck, label_DefenceDeck;
     // The tier's icons under label_Tier and label_NextTier: their numbers read as the tier's.
     engine::Ref<engine::ui::UITexture> tex_Tier, tex_NextTier;
-    std::string gaugeBackground;  // "Gage11" or "Gage12"
+    engine::Ref<engine::ui::UISprite> spr_ArenaPointSliderBG;  // "Gage11", or "Gage12" when full
     engine::Ref<engine::ui::UIProgressBar> com_ArenaPoint, slider_SeasonLeft;
     ArenaGo obj_Opponents, obj_Ranking, obj_Records, grid_Opponents, grid_Records, grid_MyRank,
         obj_NotRecordText, btn_Refresh, btn_RefreshCash, obj_ChargeTime, obj_HotTime;

@@ -47,6 +47,7 @@ void BuildCampMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarMemberList>(root);
     root.AddComponent<UIScrollView3Item>();
     r->btn_User = Build::Button(root, "btn_User", "", 520, 66, 1)->gameObject();
+    r->tex_Bg = Build::Texture(root, "tex_Bg", 520, 66, 0);
     r->tex_Portrait = Build::At(Build::Texture(root, "tex_Portrait", 56, 56, 2), {-220, 0, 0});
     r->label_Lv = Build::At(Build::Label(root, "label_Lv", "", 14), {-150, 14, 0});
     r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 16), {-60, 14, 0});
@@ -396,6 +397,8 @@ void UIListItem_GuildWarMemberList::Initialize(const GuildWarUi::Member& member,
     userID = member.UserID;
     const bool joined = member.JoinState != CampJoin::None;
     UnitIconWidgets::SetPortraitIcon(tex_Portrait.get(), member.Portrait, !joined);
+    // The stand-in renderer has no grey shader: an absent member's background is tinted grey.
+    if (tex_Bg) tex_Bg->set_color(joined ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));
     SetText(label_UserName, GuildUi::Escaped(member.Name));
     SetText(label_Lv, base::CsFormat::Format("Lv.{0}", UnitFormulas::GetLevel(member.Exp)));
     SetText(label_PowerPoint, CFunc::T(member.BattlePower));

@@ -26,7 +26,7 @@ class SimpleUnitData;
 class UIListItem_GuildWarMemberList : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_GuildWarMemberList";
-    engine::Ref<engine::ui::UITexture> tex_Portrait;
+    engine::Ref<engine::ui::UITexture> tex_Portrait, tex_Bg;
     engine::Ref<engine::ui::UILabel> label_Lv, label_UserName, label_PowerPoint, label_Attack, label_Defence;
     engine::Ref<engine::GameObject> go_Select, go_Absent, btn_User, col_Attack, col_Defence;
     bool toggle_Attack = false, toggle_Defence = false;

@@ -192,6 +192,13 @@ TEST_F(ArenaScreenTest, TheColosseumOpensFromItsInfoReplyAndAnOpponentIsChalleng
     // Another player's name is shown as typed, not as colour mark-up.
     EXPECT_EQ(first->label_UserName->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]Red[-]"));
     EXPECT_EQ(w->label_Gauge->text(), "850/1");  // no tier table: the tier's top counts as 0
+    // The gauge's background turns full only on a ranked display whose slider is full.
+    ASSERT_TRUE(w->spr_ArenaPointSliderBG);
+    EXPECT_EQ(w->spr_ArenaPointSliderBG->spriteName(), "Gage11");
+    w->SetMyInfo(My(850, 2.0f));
+    EXPECT_EQ(w->spr_ArenaPointSliderBG->spriteName(), "Gage12");
+    w->SetMyInfo(My(850, -1));
+    EXPECT_EQ(w->spr_ArenaPointSliderBG->spriteName(), "Gage11");
     // A gem refresh while the cool time runs.
     EXPECT_TRUE(w->btn_RefreshCash->activeSelf());
     EXPECT_FALSE(w->btn_Refresh->activeSelf());

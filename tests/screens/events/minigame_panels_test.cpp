@@ -650,6 +650,46 @@ TEST_F(CollectRowTest, TheExchangeRowShowsItsRewardAndItsCostsIcons) {
 
 // The exchange panel of season 1 shows the season's background, and its character's comment
 // goes out by itself a few seconds after it is said.
+// The count popup's slider and its plus and minus choose between one and what the coins pay for;
+// a player who can afford none is offered 0 and no exchange.
+TEST_F(CollectRowTest, TheExchangeCountFollowsTheSliderAndItsButtonsWithinWhatIsAffordable) {
+    UIItemExchangePopup* p = UIItemExchangePopup::Inst();
+    ASSERT_TRUE(p);
+    Frame();
+    ASSERT_TRUE(p->uSlider && p->uProgressCom);
+    auto shop = std::make_shared<qoDB::CollectEventShopInfo>(false, nullptr);
+    shop->ecInfoList = Coins({{60, 450}});
+    ExchangeData ex;
+    ex.needs = {{60, 100}};
+    p->Init(shop, ex, 1);
+    auto count = [p] { return p->uChangeCnt->text(); };
+    EXPECT_EQ(count(), "1/4");
+    EXPECT_FLOAT_EQ(p->uSlider->value(), 0.25f);
+    p->OnClick_Plus();
+    EXPECT_EQ(count(), "2/4");
+    EXPECT_FLOAT_EQ(p->uSlider->value(), 0.5f);
+    p->uSlider->set_value(1.0f);  // dragged to the end
+    EXPECT_EQ(count(), "4/4");
+    EXPECT_EQ(p->selected, 4);
+    p->OnClick_Plus();
+    EXPECT_EQ(count(), "4/4");
+    p->uSlider->set_value(0.0f);  // below one: back to one
+    EXPECT_EQ(count(), "1/4");
+    p->OnClick_Minus();
+    EXPECT_EQ(count(), "1/4");
+    EXPECT_TRUE(p->gChangeBtn->activeSelf());
+
+    shop->ecInfoList = Coins({{60, 50}});
+    p->Init(shop, ex, 1);
+    EXPECT_EQ(count(), "0/0");
+    p->OnClick_Plus();
+    EXPECT_EQ(count(), "0/0");
+    EXPECT_FALSE(p->gChangeBtn->activeSelf());
+    EXPECT_TRUE(p->gChangeDisBtn->activeSelf());
+    p->OnClick_Exit();
+    Frame();
+}
+
 TEST_F(CollectRowTest, TheExchangePanelShowsItsBackgroundAndItsBalloonGoesOut) {
     UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
         auto tex = std::make_shared<engine::Texture>();

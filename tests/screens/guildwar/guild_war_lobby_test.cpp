@@ -1,5 +1,5 @@
-// The guild war lobby: its member rows, counts and head texts from a war-info reply, and leaving
-// it without a connection.
+// The guild war lobby: its member rows, counts and head texts from a war-info reply, the camp
+// assignment's member row, and leaving it without a connection.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,9 @@
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/guildwar/UIGuildWarDefenseDeckInfoPopup.h"
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 #include "state/GuildRecords.h"
 
@@ -128,6 +131,38 @@ TEST_F(GuildWarLobbyTest, RowsShowLevelPlaceAndMarksAndTheOwnRowIsPinned) {
     Frame();
     EXPECT_TRUE(p->tr_ManageMy->GetComponentsInChildren<UIListItem_GuildWarLobby>(true).empty());
     EXPECT_TRUE(Shown(p->btn_Application));
+}
+
+// An assignment row: an absent member's background is greyed and marked absent, and only a
+// leader's rows of signed-up members in the sign-up state take toggle changes.
+TEST_F(GuildWarLobbyTest, AnAssignmentRowGreysAnAbsentMemberAndOnlyALeaderMayChangeIt) {
+    using S = qoDB::GuildBattleInfo::GuildBattleState;
+    struct Case {
+        GMT type;
+        S state;
+        int32_t join;
+        bool grey, canChange;
+    };
+    const Case cases[] = {
+        {GMT::LEADER, S::Join, 1, false, true},
+        {GMT::VICE_LEADER, S::StandBy, 2, false, true},
+        {GMT::LEADER, S::Join, 0, true, false},
+        {GMT::MEMBER, S::StandBy, 1, false, false},
+        {GMT::LEADER, S::Battle, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + static_cast<int>(c.state) * 10 + c.join);
+        t->MyGuildMemberType = c.type;
+        engine::GameObject* go = engine::Templates::Instantiate(UIListItem_GuildWarMemberList::kTemplate);
+        ASSERT_TRUE(go);
+        auto* row = go->GetComponent<UIListItem_GuildWarMemberList>();
+        ASSERT_TRUE(row && row->tex_Bg);
+        row->Initialize(qoDB::GuildBattleMemberData(*SocketJSONObject::Create(Member(12, 0, c.join, 0, 10))), c.state, 0);
+        EXPECT_EQ(row->tex_Bg->color().r < 1.0f, c.grey);
+        EXPECT_EQ(Shown(row->go_Absent), c.grey);
+        EXPECT_EQ(row->canChange, c.canChange);
+        engine::Object::DestroyImmediate(go);
+    }
 }
 
 // Without a connection the close button leaves the lobby open (there is no reply to close it),

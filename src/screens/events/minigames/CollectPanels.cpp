@@ -42,6 +42,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/SliderBtnComponent.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -356,6 +357,10 @@ void BuildExchangePopup(GameObject& root) {
     p->uChangeCnt = Build::At(Build::Label(root, "uChangeCnt", "", 18), {0, -20, 0});
     Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemExchangePopup::OnClick_Plus, 50, 50, 3), {150, -20, 0});
     Build::At(Build::Button(root, "btn_Max", "Max", p, &UIItemExchangePopup::OnClick_Max, 70, 50, 3), {230, -20, 0});
+    p->uSlider = Build::At(Build::Slider(root, "uSlider", 300, 24, 3), {0, -70, 0});
+    // The popup's plus and minus step the chooser themselves, so a copy's start binds no second step.
+    p->uProgressCom = root.AddComponent<SliderBtnComponent>();
+    p->uProgressCom->Slider = p->uSlider;
     p->gChangeBtn = Build::At(Build::Button(root, "gChangeBtn", qoLocalization::Get("Txt_Exchange"), p,
                                             &UIItemExchangePopup::OnClick_Change, 170, 54, 3),
                               {0, frame.buttons.y, 0})
@@ -913,27 +918,45 @@ void UIItemExchangePopup::Init(const std::shared_ptr<qoDB::CollectEventShopInfo>
     // Every cost must pay for the count offered, not the first alone.
     slotMax = MaxCount(data, coins);
     selected = std::min(slotMin, slotMax);
+    if (uProgressCom) {
+        // The slider follows the chooser's count; a player who can afford none gets 0, never 1.
+        if (uSlider) {
+            uSlider->onChange.clear();
+            uSlider->onChange.push_back({uProgressCom.get(), &SliderBtnComponent::OnValueChange});
+        }
+        uProgressCom->InitSlider([this] { ChangeSlider(); }, slotMax, selected, false, true);
+    }
     ChangeSlider();
 }
 
 void UIItemExchangePopup::ChangeSlider() {
+    if (uProgressCom) selected = uProgressCom->SelectCount();
     SetText(uChangeCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(selected, true), CFunc::T(slotMax, true)));
     Show(gChangeBtn, selected >= 1);
     Show(gChangeDisBtn, selected < 1);
 }
 
 void UIItemExchangePopup::OnClick_Plus() {
-    selected = std::min(slotMax, selected + 1);
+    if (uProgressCom)
+        uProgressCom->OnClick_AddButton();
+    else
+        selected = std::min(slotMax, selected + 1);
     ChangeSlider();
 }
 
 void UIItemExchangePopup::OnClick_Minus() {
-    selected = std::max(std::min(slotMin, slotMax), selected - 1);
+    if (uProgressCom)
+        uProgressCom->onClick_MinusButton();
+    else
+        selected = std::max(std::min(slotMin, slotMax), selected - 1);
     ChangeSlider();
 }
 
 void UIItemExchangePopup::OnClick_Max() {
-    selected = slotMax;
+    if (uProgressCom)
+        uProgressCom->SetSelectCount(slotMax);
+    else
+        selected = slotMax;
     ChangeSlider();
 }
 

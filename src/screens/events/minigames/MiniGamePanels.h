@@ -43,6 +43,7 @@
 #include "ui/widgets/UIListItem_Item.h"
 
 struct ExchangeData;
+class SliderBtnComponent;
 class SocketManager;
 class UIBalloon;
 class UICenterOnChild;
@@ -268,6 +269,9 @@ public:
     engine::Ref<engine::ui::UISprite> CollectSprite;  // the cost's currency
     engine::Ref<UIListItem_Item> ChageItem;           // the reward
     engine::Ref<engine::GameObject> gChangeBtn, gChangeDisBtn;
+    // The count chooser: dragging the slider, plus and minus move its count by whole steps.
+    engine::Ref<engine::ui::UISlider> uSlider;
+    engine::Ref<SliderBtnComponent> uProgressCom;
     int32_t shopId = 0, slotMin = 1, slotMax = 0, selected = 1;
 
     void Init(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop, const ExchangeData& data, int32_t shopId);
