@@ -141,6 +141,10 @@ struct RoadState {
     int32_t blockPhase = 0;
     int32_t blockHeld = 0;
     int32_t blockLooks = 0;
+    // The boss's first skill held: 0 not yet, 1 held, 2 let go (done).
+    int32_t bossSpellPhase = 0;
+    int32_t bossSpellLooks = 0;
+    engine::Ref<UIPressTrigger> heldSpell;
 };
 RoadState& Road() {
     static RoadState r;
@@ -824,6 +828,60 @@ HeadlessScript::Script BattleRoad() {
             "\" portrait " + (panel->bossIconName.empty() ? std::string("none") : panel->bossIconName) + ", " +
             std::to_string(panel->BossSpells.size()) + " skills");
     };
+    // A finger on the boss's first skill: its tooltip names the skill while held and closes when let go.
+    const auto bossPanel = []() -> BattleClient::Board::BossSkillSetComponent* {
+        BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        BattleClient::Board::BossSkillSetComponent* panel = bar ? bar->BossSkillSetCom.get() : nullptr;
+        return panel && panel->IsInit() && panel->UIOn() && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
+    };
+    HeadlessScript::Rule bossSpellHold{"battle: hold the boss's first skill", {}, 1};
+    bossSpellHold.when = [bossPanel] { return Road().bossSpellPhase == 0 && bossPanel() && !MessageOpen(); };
+    bossSpellHold.act = [] {
+        BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        engine::GameObject* grid = bar->grid_BossSpell.get();
+        UIPressTrigger* first = nullptr;
+        if (grid && grid->activeInHierarchy())
+            for (UIPressTrigger* t : grid->GetComponentsInChildren<UIPressTrigger>())
+                if (t->gameObject()->activeInHierarchy()) {
+                    first = t;
+                    break;
+                }
+        if (!first) {
+            Say("battle-road: the boss panel shows no skill to hold");
+            Road().bossSpellPhase = 2;
+            return;
+        }
+        Road().heldSpell = first;
+        Road().bossSpellLooks = 0;
+        Road().bossSpellPhase = 1;
+        first->OnPress(true);
+    };
+    HeadlessScript::Rule bossSpellTip{"battle: the held boss skill's tooltip", {}, 1};
+    const auto letGoSpell = [] {
+        if (UIPressTrigger* t = Road().heldSpell.get()) t->OnPress(false);
+        Road().heldSpell = {};
+        Road().bossSpellPhase = 2;
+    };
+    bossSpellTip.when = [bossPanel, letGoSpell] {
+        if (Road().bossSpellPhase != 1) return false;
+        BattleClient::Board::BossSkillSetComponent* panel = bossPanel();
+        if (panel && panel->obj_SkillInfo && panel->obj_SkillInfo->activeInHierarchy()) return true;
+        if (++Road().bossSpellLooks > 600 || !Road().heldSpell || !panel) {
+            Say("battle-road: the held boss skill opened no tooltip");
+            letGoSpell();
+        }
+        return false;
+    };
+    bossSpellTip.act = [bossPanel, letGoSpell] {
+        engine::render::Screenshots::CaptureNow("battle: boss skill tooltip");
+        BattleClient::Board::BossSkillSetComponent* panel = bossPanel();
+        const auto text = [](const engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        Say("battle-road: the boss's held skill \"" + text(panel->label_SkillTooltipName.get()) + "\": \"" +
+            text(panel->label_SkillTooltipDesc.get()) + "\"");
+        letGoSpell();
+        Say(std::string("battle-road: the boss's skill let go, its tooltip ") +
+            (panel->obj_SkillInfo && panel->obj_SkillInfo->activeInHierarchy() ? "still shown" : "closed"));
+    };
     // Back in the lobby after clearing a chapter's last stage, the HUD offers the next chapter: its
     // presentation plays on the world map (the reward taken by its button, the direction to the
     // next chapter), and the map closes by itself.
@@ -878,7 +936,7 @@ HeadlessScript::Script BattleRoad() {
     };
     s.rules.insert(s.rules.end(),
                    {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, blockPress, blockInfo, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
-                    fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, expLine, exit, nextChapter, chapterReward, direction});
+                    fall, fieldWarning, bossOpen, bossShown, bossSpellHold, bossSpellTip, logOpen, logRows, logCard, logClose, expLine, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // Ahead of the shared question rule, which would answer yes and give the battle up.

@@ -36,6 +36,9 @@ struct ReplayRoadState {
     bool resultSeen = false;
     int32_t exitPhase = 0;  // the second replay's exit: 1 its question shows, 2 answered no
     bool backInArena = false;
+    // The third replay, stopped at the bar's exit: 1 it plays, 2 its question shows, 3 answered yes,
+    // 4 its result shows, 5 back in the arena.
+    int32_t stopPhase = 0;
     bool arenaClosed = false;
 };
 ReplayRoadState& ReplayRoadNow() {
@@ -220,10 +223,57 @@ HeadlessScript::Script ReplayRoad() {
         ReplayRoadNow().backInArena = true;
         Say("replay-road: the replay's exit reopens the premium arena");
     }));
+    // The third replay is stopped at the bar's exit: its question answered yes shows its result at once.
+    s.rules.push_back(TouchWhen("best records: play the recorded battle once more", [] {
+        return ReplayRoadNow().backInArena && ReplayRoadNow().stopPhase == 0 && BestRecordsShown() &&
+               !ReplayPlayButtonOf(GoodReplayName()).empty();
+    }, [] { return ReplayPlayButtonOf(GoodReplayName()); }));
+    s.rules.push_back(StepWhen("replay: the third replay plays", [] {
+        return ReplayRoadNow().backInArena && ReplayRoadNow().stopPhase == 0 && ReplayStageIs(EUtil::SceneType::BattleZone);
+    }, [] {
+        ReplayRoadNow().stopPhase = 1;
+        Say("replay-road: the recorded battle is replayed a third time");
+    }));
+    HeadlessScript::Rule stopTouch{"replay: exit to stop watching", {"UIBattle/UIBattleOption/Buttons/btn_Exit", "UIBattle/UIBattleOption/Buttons/btn_Exit_Arena"}, 1};
+    stopTouch.gate = [](std::string_view) {
+        const BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
+        return ReplayRoadNow().stopPhase == 1 && client && client->IsGameStart && !client->IsGameEnd() &&
+               !BattleClient::UIBattlePause::GetActive() && !MessageOpen();
+    };
+    s.rules.push_back(stopTouch);
+    s.rules.insert(s.rules.begin(), TouchWhen("replay exit's question: yes", [] {
+        return ReplayRoadNow().stopPhase == 2 && UICommonPopup::GetActive();
+    }, "UICommonPopup/twoConfirm/btn_Ok"));
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule == "replay: exit to stop watching") ReplayRoadNow().stopPhase = 2;
+        if (rule == "replay exit's question: yes") ReplayRoadNow().stopPhase = 3;
+    };
+    // Stopped so, the replay leaves for the lobby, which reopens the premium arena; a result shown
+    // on the way is read and left.
+    s.rules.push_back(StepWhen("replay: stopped at its exit, a result", [] {
+        return ReplayRoadNow().stopPhase == 3 && UIReplayResult::GetActive() && !MessageOpen();
+    }, [] {
+        ReplayRoadNow().stopPhase = 4;
+        Say("replay-road: the stopped replay shows its result first");
+    }));
+    s.rules.push_back(TouchWhen("replay result: exit the stopped replay", [] {
+        return ReplayRoadNow().stopPhase == 4 && UIReplayResult::GetActive();
+    }, "UIReplayResult/btn_Exit"));
+    s.rules.push_back(StepWhen("replay: stopped at its exit, back in the premium arena", [] {
+        const int32_t phase = ReplayRoadNow().stopPhase;
+        return (phase == 3 || phase == 4) && !UIReplayResult::GetActive() &&
+               !ReplayStageIs(EUtil::SceneType::BattleZone) && ReplayArena() && !MessageOpen();
+    }, [] {
+        Say(std::string("replay-road: the exit's question answered yes stops the replay: the premium arena reopens") +
+            (ReplayRoadNow().stopPhase == 3 ? " at once, with no result" : " after its result") + "; the battle " +
+            (BattleClient::GameLogic_Total::Current() ? "is still held" : "is torn down"));
+        ReplayRoadNow().stopPhase = 5;
+    }));
     s.rules.push_back(TouchWhen("premium arena: close", [] {
-        return ReplayRoadNow().backInArena && ReplayArena() && !MessageOpen();
+        return ReplayRoadNow().stopPhase == 5 && ReplayArena() && !MessageOpen();
     }, "UIArena_High/btn_Exit"));
-    s.rules.push_back(StepWhen("premium arena: closed", [] { return ReplayRoadNow().backInArena && !ReplayArena(); },
+    s.rules.push_back(StepWhen("premium arena: closed", [] { return ReplayRoadNow().stopPhase == 5 && !ReplayArena(); },
                                [] { ReplayRoadNow().arenaClosed = true; }));
     s.rules.push_back(TouchWhen("PvP hub: close", [] {
         return ReplayRoadNow().arenaClosed && UIOutDoor_PVP::GetActive() && !MessageOpen();

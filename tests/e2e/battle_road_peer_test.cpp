@@ -163,6 +163,10 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // The chapter's last stage is fought against a boss: its panel opens on the boss's skills.
     EXPECT_TRUE(run.Has("script battle-road: battle: boss skills (")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: boss panel \"Forest Goblin\" portrait Icon_9101_S, ")) << run.out;
+    // Its first skill held shows its tooltip, which closes when let go.
+    EXPECT_TRUE(run.Has("script battle-road: the boss's held skill \"Crushing Blow\": \"Brings a heavy club down on the "
+                        "enemy in front.\"")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the boss's skill let go, its tooltip closed")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     // Stage 1010003 is the first chapter's last: back in the lobby its next chapter is offered, and
     // its presentation claims the chapter's 100 gold and runs to chapter 2.

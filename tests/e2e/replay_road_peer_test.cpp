@@ -2,7 +2,8 @@
 // premium arena's best records with both players on each row, a record whose replay file is gone (its notice, no battle), then
 // the recorded battle downloaded from the content server, ended early from its pause panel (its
 // result at once, the battle torn down, the exit back to the arena), then replayed again to its
-// result, whose exit reopens the premium arena, and back to the lobby.
+// result, whose exit reopens the premium arena, then a third time stopped at the bar's exit, whose
+// question answered yes reopens the premium arena at once, and back to the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,10 @@ TEST(ReplayRoadTest, ABestRecordIsReplayedToItsResultAndAGoneFileShowsItsNotice)
           // The second replay's exit asks first; answered no, it plays on to its result.
           "script replay-road: replay exit's question: no (UICommonPopup/twoConfirm/btn_No) \"[2e2825]Stop watching the replay?[-]\"",
           "replay-road: the replay result shows both players", "replay-road: the replay's exit reopens the premium arena",
+          // The third is stopped at the bar's exit: answered yes, the arena reopens without a result.
+          "replay-road: the recorded battle is replayed a third time",
+          "script replay-road: replay exit's question: yes (UICommonPopup/twoConfirm/btn_Ok) \"[2e2825]Stop watching the replay?[-]\"",
+          "replay-road: the exit's question answered yes stops the replay: the premium arena reopens at once, with no result; the battle is torn down",
           "script replay-road: back in the lobby after a replay and its result"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The gone file was asked for once and refused, which is the player's notice and no fault:

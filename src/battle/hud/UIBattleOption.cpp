@@ -256,10 +256,17 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     At(Build::Button(panel->obj_BossSkillOff.get(), "btn_UIOn", skillsCaption, panel,
                      &Board::BossSkillSetComponent::OnClick_UIOn, 180, 44),
        0.0f, -45.0f);
-    panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 0.0f, -120.0f);
-    panel->tex_SkillTooltipIcon = Build::Texture(panel->obj_SkillInfo.get(), "tex_SkillTooltipIcon", 60, 60, 1);
-    panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo.get(), "label_SkillTooltipName", "", 20, 200);
-    panel->label_SkillTooltipDesc = Build::Label(panel->obj_SkillInfo.get(), "label_SkillTooltipDesc", "", 18, 320);
+    // The held skill's tooltip stands right of the list as a card of its own, drawn over the board
+    // and its units' tags as the block's card is: its icon on the left, its name over its text.
+    panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 250.0f, -120.0f);
+    Build::Panel(*panel->obj_SkillInfo, 600);
+    Build::Sprite(panel->obj_SkillInfo.get(), "sprite_Frame", "popup_bg", 370, 170, -1);
+    panel->tex_SkillTooltipIcon =
+        At(Build::Texture(panel->obj_SkillInfo.get(), "tex_SkillTooltipIcon", 60, 60, 1), -140.0f, 0.0f);
+    panel->label_SkillTooltipName =
+        At(Build::Label(panel->obj_SkillInfo.get(), "label_SkillTooltipName", "", 20, 250), 30.0f, 55.0f);
+    panel->label_SkillTooltipDesc =
+        At(Build::Label(panel->obj_SkillInfo.get(), "label_SkillTooltipDesc", "", 18, 250), 30.0f, -15.0f);
     boss->SetActive(false);
 
     bar->Acting = UIBattleOption_Acting::Build(*root);
