@@ -66,6 +66,9 @@ struct AltarRoadState {
     // extraction before a grown spell is chosen.
     int32_t spellGreySteps = 0;
     bool spellDisGrey = false, spellExtractGrey = false;
+    // The spell picked for the disassembly taken out again by its slot's remove button (the
+    // selection read empty), then picked anew.
+    bool spellOut = false, spellOutRead = false;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
     // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
@@ -88,6 +91,9 @@ struct AltarRoadState {
     // read and left (or, short of pieces, the refusal read); nothing is spent.
     bool alchemyTab = false, alchemyUnitPressed = false, alchemyCountRead = false, alchemyCountTaken = false;
     bool alchemyPressed = false, alchemyAsked = false, alchemyDone = false;
+    // The count chooser is first left by its cancel (the alchemy tab read with nothing taken), then
+    // opened again for the pieces.
+    bool alchemyCountLeft = false, alchemyLeftRead = false;
     int32_t alchemyLooks = 0;
     // The same for the spell altar: a grown spell chosen on its extraction tab.
     bool spellExtractionAsked = false;
@@ -466,10 +472,11 @@ HeadlessScript::Script AltarRoad() {
         return Or(alchemyIdle() && !road.alchemyTab && UnitAltar()->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy,
                   "UIAltar/Toggle_Alchemy");
     };
-    Rule alchemyUnit{"unit altar: a unit for alchemy", {}, 1};
+    Rule alchemyUnit{"unit altar: a unit for alchemy", {}, 2};
     alchemyUnit.target = [&road, alchemyIdle] {
         UIAltarPopup* p = UnitAltar();
         if (!alchemyIdle() || !road.alchemyTab || road.alchemyUnitPressed || road.alchemyDone || !road.achieveClosed ||
+            (road.alchemyCountLeft && !road.alchemyLeftRead) ||
             p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy)
             return std::string("-");
         engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
@@ -482,7 +489,7 @@ HeadlessScript::Script AltarRoad() {
         }
         return "UIAltar/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
     };
-    Rule alchemyCount{"alchemy count: read", {}, 1};
+    Rule alchemyCount{"alchemy count: read", {}, 2};
     alchemyCount.when = [&road, countChooser] { return countChooser() && road.alchemyUnitPressed && !road.alchemyCountRead; };
     alchemyCount.act = [&road, countChooser] {
         road.alchemyCountRead = true;
@@ -490,9 +497,24 @@ HeadlessScript::Script AltarRoad() {
         Say("altar-road: the count chooser of " + std::to_string(c->unitInfo ? c->unitInfo->UnitID : 0) + " shows \"" +
             LabelText(c->label_PieceCount.get()) + "\", chosen " + LabelText(c->label_SliderCount.get()));
     };
+    Rule alchemyCountExit{"alchemy count: cancel", {}, 1};
+    alchemyCountExit.target = [&road, countChooser] {
+        return Or(countChooser() && road.alchemyCountRead && !road.alchemyCountLeft && !MessageOpen(),
+                  "UIAlmightPieceSelectPopup/btn_Exit");
+    };
+    Rule alchemyLeft = StepWhen("unit altar: the alchemy after the chooser's cancel", [&road, countChooser, alchemyIdle] {
+        return road.alchemyCountLeft && !road.alchemyLeftRead && !countChooser() && alchemyIdle();
+    }, [&road] {
+        road.alchemyLeftRead = true;
+        UIAltarPopup* p = UnitAltar();
+        Say("altar-road: the count chooser cancelled, " + std::to_string(p->alchemyTuples.size()) +
+            " unit(s) chosen for alchemy, the alchemy button " +
+            (p->btn_Alchemy && p->btn_Alchemy->activeInHierarchy() ? "shown" : "grey"));
+    });
     Rule alchemyCountOk{"alchemy count: ok", {}, 1};
     alchemyCountOk.target = [&road, countChooser] {
-        return Or(countChooser() && road.alchemyCountRead && !MessageOpen(), "UIAlmightPieceSelectPopup/btn_Ok");
+        return Or(countChooser() && road.alchemyCountRead && road.alchemyLeftRead && !MessageOpen(),
+                  "UIAlmightPieceSelectPopup/btn_Ok");
     };
     // With the pieces the alchemy needs its button asks; short of them the grey one says why.
     Rule alchemyPress{"unit altar: alchemy", {}, 1};
@@ -607,18 +629,57 @@ HeadlessScript::Script AltarRoad() {
                       p->btn_Disassemble_Dis && p->btn_Disassemble_Dis->activeInHierarchy() && !AltarRoadBusy() && wordFree(),
                   "UIAltar_Spell/page_Disassemble/btn_Disassemble_Dis");
     };
-    Rule pickSpell{"spell altar: a spell", {}, 1};
+    Rule pickSpell{"spell altar: a spell", {}, 2};
     pickSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
-                           p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree();
+                           p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree() &&
+                           (!road.spellOut || road.spellOutRead) && !road.disassembled;
         return Or(ready, "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem");
     };
+    // The first filled slot of the disassembly circle: its card's remove button, by the path a touch finds.
+    auto filledSlotRemove = [] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p) return std::string("-");
+        for (const auto& sl : p->disassembleSlots) {
+            AltarCircleSpellComponent* slot = sl.get();
+            UIListItem_Item_Middle* card = slot && slot->GetObjActive() ? slot->ListItemMiddle() : nullptr;
+            engine::GameObject* go = card && card->btn_Remove.get() && card->btn_Remove->activeInHierarchy()
+                                         ? card->btn_Remove.get() : nullptr;
+            if (!go) continue;
+            std::string path;
+            for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+                path = t->gameObject()->name() + (path.empty() ? "" : "/") + path;
+                if (t->gameObject() == p->gameObject()) return path;
+            }
+        }
+        return std::string("-");
+    };
+    Rule spellOut{"spell altar: the picked spell out of its slot", {}, 1};
+    spellOut.target = [&road, filledSlotRemove] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p || road.spellOut || road.disassembled || p->toggleUIType != UIAltar_Spell::ToggleUIType::Disassemble ||
+            p->selectSkillList.Empty() || AltarRoadBusy())
+            return std::string("-");
+        return filledSlotRemove();
+    };
+    Rule spellOutRead = StepWhen("spell altar: the slot emptied", [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return p && road.spellOut && !road.spellOutRead && !AltarRoadBusy();
+    }, [&road] {
+        road.spellOutRead = true;
+        UIAltar_Spell* p = SpellAltar();
+        int32_t filled = 0;
+        for (const auto& sl : p->disassembleSlots)
+            if (sl.get() && sl->GetObjActive()) ++filled;
+        Say("altar-road: the spell taken out of the disassembly, " + std::to_string(p->selectSkillList.Size()) +
+            " chosen, " + std::to_string(filled) + " slots filled, reward " + LabelText(p->label_DisassembleResultNum.get()));
+    });
     Rule disassemble{"spell altar: disassemble", {}, 1};
-    disassemble.target = [&road] {
+    disassemble.target = [&road, filledSlotRemove] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && !road.disassembled && !p->selectSkillList.Empty() && p->IsNextActionPoissible() &&
-                           !AltarRoadBusy();
+                           !AltarRoadBusy() && (road.spellOutRead || filledSlotRemove() == "-");
         return Or(ready, "UIAltar_Spell/page_Disassemble/btn_Disassemble");
     };
     Rule disResult{"spell altar: the disassembly's rewards", {}, 1};
@@ -865,6 +926,7 @@ HeadlessScript::Script AltarRoad() {
             }
         }
         if (rule == "unit altar: a material out") road.unitRemoved = true;
+        if (rule == "spell altar: the picked spell out of its slot") road.spellOut = true;
         if (rule == "unit altar: synthesis short of materials") {
             road.unitSynthDis = true;
             road.toastFor = "the grey synthesis button";
@@ -914,6 +976,10 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: alchemy tab") road.alchemyTab = true;
         if (rule == "unit altar: a unit for alchemy") road.alchemyUnitPressed = true;
         if (rule == "alchemy count: ok") road.alchemyCountTaken = true;
+        if (rule == "alchemy count: cancel") {
+            road.alchemyCountLeft = true;
+            road.alchemyUnitPressed = road.alchemyCountRead = false;
+        }
         if (rule == "unit altar: alchemy") road.alchemyPressed = true;
         if (rule == "alchemy question: cancel") road.alchemyDone = true;
         if (rule == "spell altar: synthesize") ++road.synthTries;
@@ -940,10 +1006,10 @@ HeadlessScript::Script AltarRoad() {
     s.rules.insert(s.rules.end(), {altar, unitTile, unitSynthTab, unitChancesNone, unitToast, unitAuto, unitAutoRead, unitRemove,
                                    unitSynthDis, unitAutoAgain, unitChances, unitChancesRead, unitChancesClose, unitSynth,
                                    unitSynthDone, changeTab, holdUnit, changeGrey, pickUnit, change, changeResult, extractionTab, extractGrey, extractionUnit,
-                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
+                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountExit, alchemyLeft, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   spellGrey, disTab, spellDisGrey, pickSpell, disassemble, disResult, extractTab,
+                                   spellGrey, disTab, spellDisGrey, pickSpell, spellOut, spellOutRead, disassemble, disResult, extractTab,
                                    spellExtractGrey, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,

@@ -72,6 +72,8 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "the grey spell auto-add says \"", "the grey disassembly says \"", "the grey extraction says \""})
         EXPECT_TRUE(run.Has(std::string("script altar-road: ") + word)) << word << "\n" << run.out;
     EXPECT_LT(run.At("the grey disassembly says"), run.At("spell altar: a spell (")) << run.out;
+    EXPECT_LT(run.At("the spell taken out of the disassembly"), run.At("spell altar: disassemble (")) << run.out;
+    EXPECT_LT(run.At("the count chooser cancelled"), run.At("alchemy count: ok (")) << run.out;
     EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
     for (const char* step : {"script altar-road: lobby: altar (Btn_Altar/UnLock)",
                              "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
@@ -99,6 +101,12 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The alchemy tab: the first unit's pieces counted, the question read and left.
                              "script altar-road: unit altar: a unit for alchemy (UIAltar/grid_List/Unit_1001/btn_Card)",
                              "script altar-road: the count chooser of 1001 shows \"Owned pieces: 4\", chosen 4",
+                             // First cancelled: nothing chosen; then opened again and taken.
+                             "script altar-road: alchemy count: cancel (UIAlmightPieceSelectPopup/btn_Exit)",
+                             "script altar-road: the count chooser cancelled, 0 unit(s) chosen for alchemy, the alchemy "
+                             "button grey",
+                             // The picked spell out of the disassembly by its slot's remove button.
+                             "script altar-road: the spell taken out of the disassembly, 0 chosen, 0 slots filled, reward 0",
                              "script altar-road: unit altar: alchemy (UIAltar/page_Alchemy/btn_Alchemy)",
                              "script altar-road: the alchemy asks \"Got 1 all-purpose pieces and 1 pieces back.\"",
                              "script altar-road: alchemy question: cancel (UICommonAlchemyPopup/btn_Exit)",
