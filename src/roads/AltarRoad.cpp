@@ -83,6 +83,8 @@ struct AltarRoadState {
     bool unitExtractionAsked = false;
     // The grey change, extraction and alchemy buttons pressed before a unit is chosen (their word
     // read), and the alchemy's almighty piece looked at.
+    // The change tab's placement info: opened by its "i" before a unit is held, read and closed.
+    bool changeInfoOpened = false, changeInfoClosed = false;
     bool changeGrey = false, extractGrey = false, alchemyGrey = false, achieveAsked = false, achieveClosed = false;
     std::string unitExtraction;
     // Then the extraction page's placement info: every deck with its units, read and closed.
@@ -298,10 +300,24 @@ HeadlessScript::Script AltarRoad() {
                       !AltarRoadBusy() && !UIGacha::IsInst(),
                   "UIAltar/Toggle_Disassemble");
     };
+    auto changePlaceInfo = [] { return UIPlaceInfoContentsPopup::GetActive() ? UIPlaceInfoContentsPopup::GetInst() : nullptr; };
+    Rule changeInfo{"unit altar: the change tab's placement info", {}, 1};
+    changeInfo.target = [&road, changePlaceInfo] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && !road.changeInfoOpened &&
+                      !changePlaceInfo() && !AltarRoadBusy(),
+                  "UIAltar/page_Change/btn_ChangeInfo");
+    };
+    Rule changeInfoClose{"unit altar: the change tab's placement info close", {}, 1};
+    changeInfoClose.target = [&road, changePlaceInfo] {
+        return Or(changePlaceInfo() && road.changeInfoOpened && !road.changeInfoClosed && !AltarRoadBusy(),
+                  "UIPlaceInfoContents/btn_Exit");
+    };
     Rule holdUnit{"unit altar: hold a unit", {}, 1};
     holdUnit.when = [&road] {
         UIAltarPopup* p = UnitAltar();
         return p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && road.unitHeld.empty() &&
+               road.changeInfoClosed &&
                AltarRoadCard(p->grid_List.get(), "Unit_1002") && !AltarRoadBusy();
     };
     holdUnit.act = [&road] {
@@ -315,7 +331,7 @@ HeadlessScript::Script AltarRoad() {
     Rule pickUnit{"unit altar: a unit", {}, 1};
     pickUnit.target = [&road, shown, wordFree] {
         UIAltarPopup* p = UnitAltar();
-        const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble &&
+        const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && road.changeInfoClosed &&
                            p->selectUnitList.Empty() && !AltarRoadBusy() && (road.changeGrey || !shown(p->btn_Change_Dis)) &&
                            wordFree();
         return Or(ready, "UIAltar/grid_List/Unit_1002/btn_Card");
@@ -325,7 +341,7 @@ HeadlessScript::Script AltarRoad() {
     changeGrey.target = [&road, shown, wordGone] {
         UIAltarPopup* p = UnitAltar();
         return Or(p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && p->selectUnitList.Empty() &&
-                      !road.changeGrey && shown(p->btn_Change_Dis) && wordGone() && !AltarRoadBusy(),
+                      !road.changeGrey && shown(p->btn_Change_Dis) && wordGone() && !AltarRoadBusy() && road.changeInfoClosed,
                   "UIAltar/page_Change/btn_Change_Dis");
     };
     // Pressed again after a refusal: the altar takes the next action.
@@ -976,6 +992,13 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: alchemy tab") road.alchemyTab = true;
         if (rule == "unit altar: a unit for alchemy") road.alchemyUnitPressed = true;
         if (rule == "alchemy count: ok") road.alchemyCountTaken = true;
+        if (rule == "unit altar: the change tab's placement info") road.changeInfoOpened = true;
+        if (rule == "unit altar: the change tab's placement info close") {
+            road.changeInfoClosed = true;
+            UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+            Say("altar-road: the change tab's placement info lists " + std::to_string(p ? p->totalDeckSlot.size() : 0) +
+                " deck(s)");
+        }
         if (rule == "alchemy count: cancel") {
             road.alchemyCountLeft = true;
             road.alchemyUnitPressed = road.alchemyCountRead = false;
@@ -1005,7 +1028,7 @@ HeadlessScript::Script AltarRoad() {
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, unitSynthTab, unitChancesNone, unitToast, unitAuto, unitAutoRead, unitRemove,
                                    unitSynthDis, unitAutoAgain, unitChances, unitChancesRead, unitChancesClose, unitSynth,
-                                   unitSynthDone, changeTab, holdUnit, changeGrey, pickUnit, change, changeResult, extractionTab, extractGrey, extractionUnit,
+                                   unitSynthDone, changeTab, changeInfo, changeInfoClose, holdUnit, changeGrey, pickUnit, change, changeResult, extractionTab, extractGrey, extractionUnit,
                                    extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountExit, alchemyLeft, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,

@@ -94,6 +94,9 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The spell altar's first grown spell, read from its info block.
                              "script altar-road: the spell extraction view shows Lightning Lv.3, rarity Rarity_Rare, "
                              "type Attack spell (mark drawn), symbol Symbol of Valor (mark drawn), engrave badge drawn",
+                             // The change tab's "i" opens the same placement info, closed again.
+                             "script altar-road: unit altar: the change tab's placement info close "
+                             "(UIPlaceInfoContents/btn_Exit) \"Units in decks\"",
                              // The extraction page's placement info: the decks that hold units.
                              "script altar-road: unit altar: placement info (UIAltar/page_Extraction/btn_ExtractionInfo)",
                              "script altar-road: the placement info lists 1 deck(s): Adventure 1,092, 1 unit(s)",
