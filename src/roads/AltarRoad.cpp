@@ -107,6 +107,10 @@ struct AltarRoadState {
     // again as held. Done also when the first spell listed is held already (a replayed account).
     bool gainPicked = false, gainPressed = false, presentationRead = false, presentationClosed = false;
     bool gainDone = false;
+    // Then the collection browsed: the large card's right and left arrows, the second symbol's tab
+    // (or its lock, read and closed) and the first symbol's again.
+    int32_t browseStep = 0, browseSaid = -1;
+    bool browseDone = false, browseRightFirst = true, browseArrows = true;
     std::string gainName;
 };
 AltarRoadState& AltarRoadRun() {
@@ -906,11 +910,56 @@ HeadlessScript::Script AltarRoad() {
         road.gainDone = true;
         Say("altar-road: the spell collection now holds " + spellShown() + (getShown() ? ", its Get button still shown" : ""));
     });
+    Rule browse{"spell collection: browse", {}, 5};
+    browse.target = [&road, spellShown] {
+        UISpellImprintingPopup* p = SpellCollection();
+        if (!p || !road.gainDone || road.browseDone || AltarRoadBusy() || UIDirection_Skillnew::GetActive())
+            return std::string("-");
+        const bool say = road.browseSaid != road.browseStep;
+        road.browseSaid = road.browseStep;
+        const auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeInHierarchy(); };
+        switch (road.browseStep) {
+            case 0:
+                // The card's arrows show towards the list's ends: the one shown goes first, the other back.
+                road.browseRightFirst = shown(p->btn_RightArrow);
+                if (!road.browseRightFirst && !shown(p->btn_LeftArrow)) {
+                    Say("altar-road: the spell collection's card shows no arrows");
+                    road.browseArrows = false;
+                    road.browseStep = 2;
+                    return std::string("-");
+                }
+                if (say) Say("altar-road: before browsing the collection shows " + spellShown());
+                return std::string(road.browseRightFirst ? "UISpellImprintingPopup/obj_SpellInfo/btn_RightArrow"
+                                                         : "UISpellImprintingPopup/obj_SpellInfo/btn_LeftArrow");
+            case 1:
+                if (say) Say(std::string("altar-road: the ") + (road.browseRightFirst ? "right" : "left") + " arrow shows " + spellShown());
+                return std::string(road.browseRightFirst ? "UISpellImprintingPopup/obj_SpellInfo/btn_LeftArrow"
+                                                         : "UISpellImprintingPopup/obj_SpellInfo/btn_RightArrow");
+            case 2:
+                if (say && road.browseArrows)
+                    Say(std::string("altar-road: the ") + (road.browseRightFirst ? "left" : "right") + " arrow shows " + spellShown());
+                return std::string(shown(p->symbolTabLocks[1]) ? "UISpellImprintingPopup/obj_Left_Spell/gHoly_Dis"
+                                                               : "UISpellImprintingPopup/obj_Left_Spell/gHoly");
+            case 3:
+                if (UIContentsLock::GetActive()) {
+                    if (say) Say("altar-road: the second symbol's tab is locked: " + ScreenTexts("UIContentsLock"));
+                    return std::string("UIContentsLock/btn_Exit");
+                }
+                if (say) Say("altar-road: the second symbol's tab lists " + LabelText(p->label_SkillCount.get()));
+                return std::string("UISpellImprintingPopup/obj_Left_Spell/gDestory");
+            default:
+                if (UIContentsLock::GetActive()) return std::string("-");
+                road.browseDone = true;
+                Say("altar-road: the first symbol's tab lists " + LabelText(p->label_SkillCount.get()));
+                return std::string("-");
+        }
+    };
     Rule closeCollection{"spell collection: close", {}, 2};
     closeCollection.target = [&road] {
         const auto spell = AltarRoadSpell();
         road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
         return Or(SpellCollection() && ((road.leveled && road.pieceChanged && road.engraveSeen) || road.noSpell) && road.gainDone &&
+                      road.browseDone &&
                       !AltarRoadBusy() && !UIDirection_Skillnew::GetActive(),
                   "UISpellImprintingPopup/btn_Exit");
     };
@@ -918,7 +967,8 @@ HeadlessScript::Script AltarRoad() {
     // and the road ends in the lobby saying why.
     Rule collectionLock{"spell collection: the lock's notice", {}, 1};
     collectionLock.target = [&road] {
-        return Or(UIContentsLock::GetActive() && road.hubClosed && road.collectionLock.empty(), "UIContentsLock/btn_Exit");
+        return Or(UIContentsLock::GetActive() && !SpellCollection() && road.hubClosed && road.collectionLock.empty(),
+                  "UIContentsLock/btn_Exit");
     };
     Rule closeUnitHub{"unit hub: close", {}, 1};
     closeUnitHub.target = [&road] {
@@ -992,6 +1042,7 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: alchemy tab") road.alchemyTab = true;
         if (rule == "unit altar: a unit for alchemy") road.alchemyUnitPressed = true;
         if (rule == "alchemy count: ok") road.alchemyCountTaken = true;
+        if (rule == "spell collection: browse") ++road.browseStep;
         if (rule == "unit altar: the change tab's placement info") road.changeInfoOpened = true;
         if (rule == "unit altar: the change tab's placement info close") {
             road.changeInfoClosed = true;
@@ -1037,7 +1088,7 @@ HeadlessScript::Script AltarRoad() {
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, gainPick, gainNone, gain, presentation,
-                                   presentationClose, gained, closeCollection, collectionLock, closeUnitHub});
+                                   presentationClose, gained, browse, closeCollection, collectionLock, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };

@@ -122,6 +122,11 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "enemy in a line.\"",
                              "script altar-road: new-spell presentation: close (UIDirection_Skillnew/btn_Exit)",
                              "script altar-road: the spell collection now holds Stone Rain Lv.1, pieces 4\n",
+                             // The collection browsed by the card's arrows and the symbol tabs.
+                             "script altar-road: the left arrow shows Arrow Rain Lv.2",
+                             "script altar-road: the right arrow shows Stone Rain Lv.1, pieces 4",
+                             "script altar-road: the second symbol's tab lists Symbol of Grace (0/2)",
+                             "script altar-road: the first symbol's tab lists Symbol of Valor (3/3)",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(Count(run, "lobby:unitAlchemy"), 0);  // the question was left: nothing spent
