@@ -7,6 +7,7 @@
 #include "roads/kit/RoadKit.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/altar/AltarAlchemyPopups.h"
@@ -111,6 +112,9 @@ struct AltarRoadState {
     // (or its lock, read and closed) and the first symbol's again.
     int32_t browseStep = 0, browseSaid = -1;
     bool browseDone = false, browseRightFirst = true, browseArrows = true;
+    // Then the player's back key closes the collection; its close button only if the key left it open.
+    bool backKey = false;
+    int32_t looksAfterBackKey = 0;
     std::string gainName;
 };
 AltarRoadState& AltarRoadRun() {
@@ -954,8 +958,17 @@ HeadlessScript::Script AltarRoad() {
                 return std::string("-");
         }
     };
+    Rule collectionBack = StepWhen("spell collection: back key", [&road] {
+        return SpellCollection() && road.browseDone && !road.backKey && !AltarRoadBusy() && !UIDirection_Skillnew::GetActive() &&
+               !UIContentsLock::GetActive() && SpellCollection()->uitype == UISpellImprintingPopup::SpellUIType::Spell;
+    }, [&road] {
+        road.backKey = true;
+        Say("altar-road: the back key closes the spell collection");
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    });
     Rule closeCollection{"spell collection: close", {}, 2};
     closeCollection.target = [&road] {
+        if (road.browseDone && (!road.backKey || ++road.looksAfterBackKey < 30)) return std::string("-");
         const auto spell = AltarRoadSpell();
         road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
         return Or(SpellCollection() && ((road.leveled && road.pieceChanged && road.engraveSeen) || road.noSpell) && road.gainDone &&
@@ -1088,7 +1101,7 @@ HeadlessScript::Script AltarRoad() {
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, gainPick, gainNone, gain, presentation,
-                                   presentationClose, gained, browse, closeCollection, collectionLock, closeUnitHub});
+                                   presentationClose, gained, browse, collectionBack, closeCollection, collectionLock, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };

@@ -127,6 +127,8 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: the right arrow shows Stone Rain Lv.1, pieces 4",
                              "script altar-road: the second symbol's tab lists Symbol of Grace (0/2)",
                              "script altar-road: the first symbol's tab lists Symbol of Valor (3/3)",
+                             // The back key closes the collection itself, not the hub under it.
+                             "script altar-road: the back key closes the spell collection",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(Count(run, "lobby:unitAlchemy"), 0);  // the question was left: nothing spent
