@@ -8,6 +8,7 @@
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/altar/AltarAlchemyPopups.h"
@@ -70,6 +71,8 @@ struct AltarRoadState {
     // The spell picked for the disassembly taken out again by its slot's remove button (the
     // selection read empty), then picked anew.
     bool spellOut = false, spellOutRead = false;
+    // Then taken out once more by its list card's remove button, and picked a third time.
+    bool listOut = false, listOutRead = false;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
     // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
@@ -653,12 +656,12 @@ HeadlessScript::Script AltarRoad() {
                       p->btn_Disassemble_Dis && p->btn_Disassemble_Dis->activeInHierarchy() && !AltarRoadBusy() && wordFree(),
                   "UIAltar_Spell/page_Disassemble/btn_Disassemble_Dis");
     };
-    Rule pickSpell{"spell altar: a spell", {}, 2};
+    Rule pickSpell{"spell altar: a spell", {}, 3};
     pickSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
                            p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree() &&
-                           (!road.spellOut || road.spellOutRead) && !road.disassembled;
+                           (!road.spellOut || road.spellOutRead) && (!road.listOut || road.listOutRead) && !road.disassembled;
         return Or(ready, "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem");
     };
     // The first filled slot of the disassembly circle: its card's remove button, by the path a touch finds.
@@ -699,11 +702,26 @@ HeadlessScript::Script AltarRoad() {
         Say("altar-road: the spell taken out of the disassembly, " + std::to_string(p->selectSkillList.Size()) +
             " chosen, " + std::to_string(filled) + " slots filled, reward " + LabelText(p->label_DisassembleResultNum.get()));
     });
+    static constexpr const char* kListRemove = "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem/btn_Remove";
+    Rule listOut{"spell altar: the picked spell out by its list card", {}, 1};
+    listOut.target = [&road, filledSlotRemove] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && !road.listOut && !road.disassembled && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
+                      !p->selectSkillList.Empty() && !AltarRoadBusy() && (road.spellOutRead || filledSlotRemove() == "-"),
+                  kListRemove);
+    };
+    Rule listOutRead = StepWhen("spell altar: the list card's pick undone", [&road] {
+        return SpellAltar() && road.listOut && !road.listOutRead && !AltarRoadBusy();
+    }, [&road] {
+        road.listOutRead = true;
+        Say("altar-road: the list card's remove leaves " + std::to_string(SpellAltar()->selectSkillList.Size()) + " spell(s) chosen");
+    });
     Rule disassemble{"spell altar: disassemble", {}, 1};
     disassemble.target = [&road, filledSlotRemove] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && !road.disassembled && !p->selectSkillList.Empty() && p->IsNextActionPoissible() &&
-                           !AltarRoadBusy() && (road.spellOutRead || filledSlotRemove() == "-");
+                           !AltarRoadBusy() && (road.spellOutRead || filledSlotRemove() == "-") &&
+                           (road.listOutRead || !engine::ui::UIDriver::FindShowing(kListRemove));
         return Or(ready, "UIAltar_Spell/page_Disassemble/btn_Disassemble");
     };
     Rule disResult{"spell altar: the disassembly's rewards", {}, 1};
@@ -1006,6 +1024,7 @@ HeadlessScript::Script AltarRoad() {
         }
         if (rule == "unit altar: a material out") road.unitRemoved = true;
         if (rule == "spell altar: the picked spell out of its slot") road.spellOut = true;
+        if (rule == "spell altar: the picked spell out by its list card") road.listOut = true;
         if (rule == "unit altar: synthesis short of materials") {
             road.unitSynthDis = true;
             road.toastFor = "the grey synthesis button";
@@ -1096,7 +1115,7 @@ HeadlessScript::Script AltarRoad() {
                                    extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountExit, alchemyLeft, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   spellGrey, disTab, spellDisGrey, pickSpell, spellOut, spellOutRead, disassemble, disResult, extractTab,
+                                   spellGrey, disTab, spellDisGrey, pickSpell, spellOut, spellOutRead, listOut, listOutRead, disassemble, disResult, extractTab,
                                    spellExtractGrey, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,

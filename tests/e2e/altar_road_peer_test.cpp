@@ -110,6 +110,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "button grey",
                              // The picked spell out of the disassembly by its slot's remove button.
                              "script altar-road: the spell taken out of the disassembly, 0 chosen, 0 slots filled, reward 0",
+                             "script altar-road: the list card's remove leaves 0 spell(s) chosen",
                              "script altar-road: unit altar: alchemy (UIAltar/page_Alchemy/btn_Alchemy)",
                              "script altar-road: the alchemy asks \"Got 1 all-purpose pieces and 1 pieces back.\"",
                              "script altar-road: alchemy question: cancel (UICommonAlchemyPopup/btn_Exit)",
