@@ -7,6 +7,8 @@
 #include "roads/kit/RoadKit.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/altar/AltarAlchemyPopups.h"
@@ -66,6 +68,11 @@ struct AltarRoadState {
     // extraction before a grown spell is chosen.
     int32_t spellGreySteps = 0;
     bool spellDisGrey = false, spellExtractGrey = false;
+    // The spell picked for the disassembly taken out again by its slot's remove button (the
+    // selection read empty), then picked anew.
+    bool spellOut = false, spellOutRead = false;
+    // Then taken out once more by its list card's remove button, and picked a third time.
+    bool listOut = false, listOutRead = false;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
     // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
@@ -80,6 +87,8 @@ struct AltarRoadState {
     bool unitExtractionAsked = false;
     // The grey change, extraction and alchemy buttons pressed before a unit is chosen (their word
     // read), and the alchemy's almighty piece looked at.
+    // The change tab's placement info: opened by its "i" before a unit is held, read and closed.
+    bool changeInfoOpened = false, changeInfoClosed = false;
     bool changeGrey = false, extractGrey = false, alchemyGrey = false, achieveAsked = false, achieveClosed = false;
     std::string unitExtraction;
     // Then the extraction page's placement info: every deck with its units, read and closed.
@@ -88,6 +97,9 @@ struct AltarRoadState {
     // read and left (or, short of pieces, the refusal read); nothing is spent.
     bool alchemyTab = false, alchemyUnitPressed = false, alchemyCountRead = false, alchemyCountTaken = false;
     bool alchemyPressed = false, alchemyAsked = false, alchemyDone = false;
+    // The count chooser is first left by its cancel (the alchemy tab read with nothing taken), then
+    // opened again for the pieces.
+    bool alchemyCountLeft = false, alchemyLeftRead = false;
     int32_t alchemyLooks = 0;
     // The same for the spell altar: a grown spell chosen on its extraction tab.
     bool spellExtractionAsked = false;
@@ -99,6 +111,13 @@ struct AltarRoadState {
     // again as held. Done also when the first spell listed is held already (a replayed account).
     bool gainPicked = false, gainPressed = false, presentationRead = false, presentationClosed = false;
     bool gainDone = false;
+    // Then the collection browsed: the large card's right and left arrows, the second symbol's tab
+    // (or its lock, read and closed) and the first symbol's again.
+    int32_t browseStep = 0, browseSaid = -1;
+    bool browseDone = false, browseRightFirst = true, browseArrows = true;
+    // Then the player's back key closes the collection; its close button only if the key left it open.
+    bool backKey = false;
+    int32_t looksAfterBackKey = 0;
     std::string gainName;
 };
 AltarRoadState& AltarRoadRun() {
@@ -292,10 +311,24 @@ HeadlessScript::Script AltarRoad() {
                       !AltarRoadBusy() && !UIGacha::IsInst(),
                   "UIAltar/Toggle_Disassemble");
     };
+    auto changePlaceInfo = [] { return UIPlaceInfoContentsPopup::GetActive() ? UIPlaceInfoContentsPopup::GetInst() : nullptr; };
+    Rule changeInfo{"unit altar: the change tab's placement info", {}, 1};
+    changeInfo.target = [&road, changePlaceInfo] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && !road.changeInfoOpened &&
+                      !changePlaceInfo() && !AltarRoadBusy(),
+                  "UIAltar/page_Change/btn_ChangeInfo");
+    };
+    Rule changeInfoClose{"unit altar: the change tab's placement info close", {}, 1};
+    changeInfoClose.target = [&road, changePlaceInfo] {
+        return Or(changePlaceInfo() && road.changeInfoOpened && !road.changeInfoClosed && !AltarRoadBusy(),
+                  "UIPlaceInfoContents/btn_Exit");
+    };
     Rule holdUnit{"unit altar: hold a unit", {}, 1};
     holdUnit.when = [&road] {
         UIAltarPopup* p = UnitAltar();
         return p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && road.unitHeld.empty() &&
+               road.changeInfoClosed &&
                AltarRoadCard(p->grid_List.get(), "Unit_1002") && !AltarRoadBusy();
     };
     holdUnit.act = [&road] {
@@ -309,7 +342,7 @@ HeadlessScript::Script AltarRoad() {
     Rule pickUnit{"unit altar: a unit", {}, 1};
     pickUnit.target = [&road, shown, wordFree] {
         UIAltarPopup* p = UnitAltar();
-        const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble &&
+        const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && road.changeInfoClosed &&
                            p->selectUnitList.Empty() && !AltarRoadBusy() && (road.changeGrey || !shown(p->btn_Change_Dis)) &&
                            wordFree();
         return Or(ready, "UIAltar/scrollView_List/grid_List/Unit_1002/btn_Card");
@@ -319,7 +352,7 @@ HeadlessScript::Script AltarRoad() {
     changeGrey.target = [&road, shown, wordGone] {
         UIAltarPopup* p = UnitAltar();
         return Or(p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && p->selectUnitList.Empty() &&
-                      !road.changeGrey && shown(p->btn_Change_Dis) && wordGone() && !AltarRoadBusy(),
+                      !road.changeGrey && shown(p->btn_Change_Dis) && wordGone() && !AltarRoadBusy() && road.changeInfoClosed,
                   "UIAltar/page_Change/btn_Change_Dis");
     };
     // Pressed again after a refusal: the altar takes the next action.
@@ -466,10 +499,11 @@ HeadlessScript::Script AltarRoad() {
         return Or(alchemyIdle() && !road.alchemyTab && UnitAltar()->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy,
                   "UIAltar/Toggle_Alchemy");
     };
-    Rule alchemyUnit{"unit altar: a unit for alchemy", {}, 1};
+    Rule alchemyUnit{"unit altar: a unit for alchemy", {}, 2};
     alchemyUnit.target = [&road, alchemyIdle] {
         UIAltarPopup* p = UnitAltar();
         if (!alchemyIdle() || !road.alchemyTab || road.alchemyUnitPressed || road.alchemyDone || !road.achieveClosed ||
+            (road.alchemyCountLeft && !road.alchemyLeftRead) ||
             p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy)
             return std::string("-");
         engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
@@ -482,7 +516,7 @@ HeadlessScript::Script AltarRoad() {
         }
         return "UIAltar/scrollView_List/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
     };
-    Rule alchemyCount{"alchemy count: read", {}, 1};
+    Rule alchemyCount{"alchemy count: read", {}, 2};
     alchemyCount.when = [&road, countChooser] { return countChooser() && road.alchemyUnitPressed && !road.alchemyCountRead; };
     alchemyCount.act = [&road, countChooser] {
         road.alchemyCountRead = true;
@@ -490,9 +524,24 @@ HeadlessScript::Script AltarRoad() {
         Say("altar-road: the count chooser of " + std::to_string(c->unitInfo ? c->unitInfo->UnitID : 0) + " shows \"" +
             LabelText(c->label_PieceCount.get()) + "\", chosen " + LabelText(c->label_SliderCount.get()));
     };
+    Rule alchemyCountExit{"alchemy count: cancel", {}, 1};
+    alchemyCountExit.target = [&road, countChooser] {
+        return Or(countChooser() && road.alchemyCountRead && !road.alchemyCountLeft && !MessageOpen(),
+                  "UIAlmightPieceSelectPopup/btn_Exit");
+    };
+    Rule alchemyLeft = StepWhen("unit altar: the alchemy after the chooser's cancel", [&road, countChooser, alchemyIdle] {
+        return road.alchemyCountLeft && !road.alchemyLeftRead && !countChooser() && alchemyIdle();
+    }, [&road] {
+        road.alchemyLeftRead = true;
+        UIAltarPopup* p = UnitAltar();
+        Say("altar-road: the count chooser cancelled, " + std::to_string(p->alchemyTuples.size()) +
+            " unit(s) chosen for alchemy, the alchemy button " +
+            (p->btn_Alchemy && p->btn_Alchemy->activeInHierarchy() ? "shown" : "grey"));
+    });
     Rule alchemyCountOk{"alchemy count: ok", {}, 1};
     alchemyCountOk.target = [&road, countChooser] {
-        return Or(countChooser() && road.alchemyCountRead && !MessageOpen(), "UIAlmightPieceSelectPopup/btn_Ok");
+        return Or(countChooser() && road.alchemyCountRead && road.alchemyLeftRead && !MessageOpen(),
+                  "UIAlmightPieceSelectPopup/btn_Ok");
     };
     // With the pieces the alchemy needs its button asks; short of them the grey one says why.
     Rule alchemyPress{"unit altar: alchemy", {}, 1};
@@ -607,18 +656,72 @@ HeadlessScript::Script AltarRoad() {
                       p->btn_Disassemble_Dis && p->btn_Disassemble_Dis->activeInHierarchy() && !AltarRoadBusy() && wordFree(),
                   "UIAltar_Spell/page_Disassemble/btn_Disassemble_Dis");
     };
-    Rule pickSpell{"spell altar: a spell", {}, 1};
+    Rule pickSpell{"spell altar: a spell", {}, 3};
     pickSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
-                           p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree();
+                           p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree() &&
+                           (!road.spellOut || road.spellOutRead) && (!road.listOut || road.listOutRead) && !road.disassembled;
         return Or(ready, "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem");
     };
+    // The first filled slot of the disassembly circle: its card's remove button, by the path a touch finds.
+    auto filledSlotRemove = [] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p) return std::string("-");
+        for (const auto& sl : p->disassembleSlots) {
+            AltarCircleSpellComponent* slot = sl.get();
+            UIListItem_Item_Middle* card = slot && slot->GetObjActive() ? slot->ListItemMiddle() : nullptr;
+            engine::GameObject* go = card && card->btn_Remove.get() && card->btn_Remove->activeInHierarchy()
+                                         ? card->btn_Remove.get() : nullptr;
+            if (!go) continue;
+            std::string path;
+            for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+                path = t->gameObject()->name() + (path.empty() ? "" : "/") + path;
+                if (t->gameObject() == p->gameObject()) return path;
+            }
+        }
+        return std::string("-");
+    };
+    Rule spellOut{"spell altar: the picked spell out of its slot", {}, 1};
+    spellOut.target = [&road, filledSlotRemove] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p || road.spellOut || road.disassembled || p->toggleUIType != UIAltar_Spell::ToggleUIType::Disassemble ||
+            p->selectSkillList.Empty() || AltarRoadBusy())
+            return std::string("-");
+        return filledSlotRemove();
+    };
+    Rule spellOutRead = StepWhen("spell altar: the slot emptied", [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return p && road.spellOut && !road.spellOutRead && !AltarRoadBusy();
+    }, [&road] {
+        road.spellOutRead = true;
+        UIAltar_Spell* p = SpellAltar();
+        int32_t filled = 0;
+        for (const auto& sl : p->disassembleSlots)
+            if (sl.get() && sl->GetObjActive()) ++filled;
+        Say("altar-road: the spell taken out of the disassembly, " + std::to_string(p->selectSkillList.Size()) +
+            " chosen, " + std::to_string(filled) + " slots filled, reward " + LabelText(p->label_DisassembleResultNum.get()));
+    });
+    static constexpr const char* kListRemove = "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem/btn_Remove";
+    Rule listOut{"spell altar: the picked spell out by its list card", {}, 1};
+    listOut.target = [&road, filledSlotRemove] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && !road.listOut && !road.disassembled && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
+                      !p->selectSkillList.Empty() && !AltarRoadBusy() && (road.spellOutRead || filledSlotRemove() == "-"),
+                  kListRemove);
+    };
+    Rule listOutRead = StepWhen("spell altar: the list card's pick undone", [&road] {
+        return SpellAltar() && road.listOut && !road.listOutRead && !AltarRoadBusy();
+    }, [&road] {
+        road.listOutRead = true;
+        Say("altar-road: the list card's remove leaves " + std::to_string(SpellAltar()->selectSkillList.Size()) + " spell(s) chosen");
+    });
     Rule disassemble{"spell altar: disassemble", {}, 1};
-    disassemble.target = [&road] {
+    disassemble.target = [&road, filledSlotRemove] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && !road.disassembled && !p->selectSkillList.Empty() && p->IsNextActionPoissible() &&
-                           !AltarRoadBusy();
+                           !AltarRoadBusy() && (road.spellOutRead || filledSlotRemove() == "-") &&
+                           (road.listOutRead || !engine::ui::UIDriver::FindShowing(kListRemove));
         return Or(ready, "UIAltar_Spell/page_Disassemble/btn_Disassemble");
     };
     Rule disResult{"spell altar: the disassembly's rewards", {}, 1};
@@ -829,11 +932,65 @@ HeadlessScript::Script AltarRoad() {
         road.gainDone = true;
         Say("altar-road: the spell collection now holds " + spellShown() + (getShown() ? ", its Get button still shown" : ""));
     });
+    Rule browse{"spell collection: browse", {}, 5};
+    browse.target = [&road, spellShown] {
+        UISpellImprintingPopup* p = SpellCollection();
+        if (!p || !road.gainDone || road.browseDone || AltarRoadBusy() || UIDirection_Skillnew::GetActive())
+            return std::string("-");
+        const bool say = road.browseSaid != road.browseStep;
+        road.browseSaid = road.browseStep;
+        const auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeInHierarchy(); };
+        switch (road.browseStep) {
+            case 0:
+                // The card's arrows show towards the list's ends: the one shown goes first, the other back.
+                road.browseRightFirst = shown(p->btn_RightArrow);
+                if (!road.browseRightFirst && !shown(p->btn_LeftArrow)) {
+                    Say("altar-road: the spell collection's card shows no arrows");
+                    road.browseArrows = false;
+                    road.browseStep = 2;
+                    return std::string("-");
+                }
+                if (say) Say("altar-road: before browsing the collection shows " + spellShown());
+                return std::string(road.browseRightFirst ? "UISpellImprintingPopup/obj_SpellInfo/btn_RightArrow"
+                                                         : "UISpellImprintingPopup/obj_SpellInfo/btn_LeftArrow");
+            case 1:
+                if (say) Say(std::string("altar-road: the ") + (road.browseRightFirst ? "right" : "left") + " arrow shows " + spellShown());
+                return std::string(road.browseRightFirst ? "UISpellImprintingPopup/obj_SpellInfo/btn_LeftArrow"
+                                                         : "UISpellImprintingPopup/obj_SpellInfo/btn_RightArrow");
+            case 2:
+                if (say && road.browseArrows)
+                    Say(std::string("altar-road: the ") + (road.browseRightFirst ? "left" : "right") + " arrow shows " + spellShown());
+                return std::string(shown(p->symbolTabLocks[1]) ? "UISpellImprintingPopup/obj_Left_Spell/gHoly_Dis"
+                                                               : "UISpellImprintingPopup/obj_Left_Spell/gHoly");
+            case 3:
+                if (UIContentsLock::GetActive()) {
+                    if (say) Say("altar-road: the second symbol's tab is locked: " + ScreenTexts("UIContentsLock"));
+                    return std::string("UIContentsLock/btn_Exit");
+                }
+                if (say) Say("altar-road: the second symbol's tab lists " + LabelText(p->label_SkillCount.get()));
+                return std::string("UISpellImprintingPopup/obj_Left_Spell/gDestory");
+            default:
+                if (UIContentsLock::GetActive()) return std::string("-");
+                road.browseDone = true;
+                Say("altar-road: the first symbol's tab lists " + LabelText(p->label_SkillCount.get()));
+                return std::string("-");
+        }
+    };
+    Rule collectionBack = StepWhen("spell collection: back key", [&road] {
+        return SpellCollection() && road.browseDone && !road.backKey && !AltarRoadBusy() && !UIDirection_Skillnew::GetActive() &&
+               !UIContentsLock::GetActive() && SpellCollection()->uitype == UISpellImprintingPopup::SpellUIType::Spell;
+    }, [&road] {
+        road.backKey = true;
+        Say("altar-road: the back key closes the spell collection");
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    });
     Rule closeCollection{"spell collection: close", {}, 2};
     closeCollection.target = [&road] {
+        if (road.browseDone && (!road.backKey || ++road.looksAfterBackKey < 30)) return std::string("-");
         const auto spell = AltarRoadSpell();
         road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
         return Or(SpellCollection() && ((road.leveled && road.pieceChanged && road.engraveSeen) || road.noSpell) && road.gainDone &&
+                      road.browseDone &&
                       !AltarRoadBusy() && !UIDirection_Skillnew::GetActive(),
                   "UISpellImprintingPopup/btn_Exit");
     };
@@ -841,7 +998,8 @@ HeadlessScript::Script AltarRoad() {
     // and the road ends in the lobby saying why.
     Rule collectionLock{"spell collection: the lock's notice", {}, 1};
     collectionLock.target = [&road] {
-        return Or(UIContentsLock::GetActive() && road.hubClosed && road.collectionLock.empty(), "UIContentsLock/btn_Exit");
+        return Or(UIContentsLock::GetActive() && !SpellCollection() && road.hubClosed && road.collectionLock.empty(),
+                  "UIContentsLock/btn_Exit");
     };
     Rule closeUnitHub{"unit hub: close", {}, 1};
     closeUnitHub.target = [&road] {
@@ -865,6 +1023,8 @@ HeadlessScript::Script AltarRoad() {
             }
         }
         if (rule == "unit altar: a material out") road.unitRemoved = true;
+        if (rule == "spell altar: the picked spell out of its slot") road.spellOut = true;
+        if (rule == "spell altar: the picked spell out by its list card") road.listOut = true;
         if (rule == "unit altar: synthesis short of materials") {
             road.unitSynthDis = true;
             road.toastFor = "the grey synthesis button";
@@ -914,6 +1074,18 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: alchemy tab") road.alchemyTab = true;
         if (rule == "unit altar: a unit for alchemy") road.alchemyUnitPressed = true;
         if (rule == "alchemy count: ok") road.alchemyCountTaken = true;
+        if (rule == "spell collection: browse") ++road.browseStep;
+        if (rule == "unit altar: the change tab's placement info") road.changeInfoOpened = true;
+        if (rule == "unit altar: the change tab's placement info close") {
+            road.changeInfoClosed = true;
+            UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+            Say("altar-road: the change tab's placement info lists " + std::to_string(p ? p->totalDeckSlot.size() : 0) +
+                " deck(s)");
+        }
+        if (rule == "alchemy count: cancel") {
+            road.alchemyCountLeft = true;
+            road.alchemyUnitPressed = road.alchemyCountRead = false;
+        }
         if (rule == "unit altar: alchemy") road.alchemyPressed = true;
         if (rule == "alchemy question: cancel") road.alchemyDone = true;
         if (rule == "spell altar: synthesize") ++road.synthTries;
@@ -939,16 +1111,16 @@ HeadlessScript::Script AltarRoad() {
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, unitSynthTab, unitChancesNone, unitToast, unitAuto, unitAutoRead, unitRemove,
                                    unitSynthDis, unitAutoAgain, unitChances, unitChancesRead, unitChancesClose, unitSynth,
-                                   unitSynthDone, changeTab, holdUnit, changeGrey, pickUnit, change, changeResult, extractionTab, extractGrey, extractionUnit,
-                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
+                                   unitSynthDone, changeTab, changeInfo, changeInfoClose, holdUnit, changeGrey, pickUnit, change, changeResult, extractionTab, extractGrey, extractionUnit,
+                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyGrey, achieve, achieveClose, alchemyUnit, alchemyCount, alchemyCountExit, alchemyLeft, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   spellGrey, disTab, spellDisGrey, pickSpell, disassemble, disResult, extractTab,
+                                   spellGrey, disTab, spellDisGrey, pickSpell, spellOut, spellOutRead, listOut, listOutRead, disassemble, disResult, extractTab,
                                    spellExtractGrey, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, gainPick, gainNone, gain, presentation,
-                                   presentationClose, gained, closeCollection, collectionLock, closeUnitHub});
+                                   presentationClose, gained, browse, collectionBack, closeCollection, collectionLock, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };

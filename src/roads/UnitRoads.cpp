@@ -109,6 +109,8 @@
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "data/qoLocalization.h"
 #include "roads/kit/RoadKit.h"
@@ -1873,6 +1875,8 @@ struct EquipRoadState {
     std::array<bool, 3> kindsLit{};
     bool kindsRead = false;
     bool breakAsked = false;
+    // The grey reinforce pressed with an item in its slot: what it raised is read and left.
+    bool reinforceDisPressed = false;
     size_t noticeReadAt = SIZE_MAX;  // the station that has read the notice of the touch before it
     engine::Ref<engine::GameObject> held;  // what the finger holds down now
 };
@@ -2169,6 +2173,46 @@ std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
              return icon && icon->enterBtn ? EquipRoadPress(road, icon->enterBtn->gameObject(), "the reinforce slot's item") : std::string();
          })},
         {"workshop: reinforce item let go", onTab(Tab::Reinforce, [&road](UIEquipment& w) { return EquipRoadRelease(road, w); })},
+        // The reinforce pressed with the item in: offered, it is left unpressed (nothing is spent);
+        // grey, what it raises is read. Short of stones only, the break selection opens over the
+        // workshop: its rows read, then closed without a break.
+        {"workshop: reinforce the item in its slot", onTab(Tab::Reinforce, [&road](UIEquipment& w) {
+             if (!w.selectReinforceItem || MessageOpen()) return std::string();
+             if (EquipRoadShows(w.btn_Reinforce_Dis)) {
+                 road.reinforceDisPressed = true;
+                 return std::string("UIEquipment/obj_Reinforce/btn_Reinforce_Dis");
+             }
+             Say("equip-road: the reinforce of its item is offered: not pressed, nothing spent");
+             return std::string();
+         })},
+        {"workshop: what the grey reinforce raised", [&road] {
+             if (!road.reinforceDisPressed) return std::string();
+             if (UIGetReinforcePopup* b = UIGetReinforcePopup::GetActive() ? UIGetReinforcePopup::GetInst() : nullptr) {
+                 if (!b->breakMode && !UINotice_Popup::GetActive()) return std::string("-");  // break mode comes a frame on
+                 size_t equips = 0;
+                 for (const auto& e : b->items)
+                     if (e.Item && e.Item->IsEquip()) ++equips;
+                 Say("equip-road: the grey reinforce opens the break selection: " + std::to_string(b->listItems.size()) +
+                     " rows, " + std::to_string(equips) + " equipment, break mode " + (b->breakMode ? "on" : "off") +
+                     (UINotice_Popup::GetActive() ? ", notice \"" + ShownToastText() + "\"" : ""));
+                 return std::string("UIGetReinforcePopup/btn_Exit");
+             }
+             if (UIStoreGoPopup::GetActive()) {
+                 Say("equip-road: the grey reinforce asks for gold: " + ScreenTexts("UIStoreGoPopup"));
+                 return std::string("UIStoreGoPopup/btn_No");
+             }
+             if (UIEquipment::GetActive() && !ShownToastText().empty()) {
+                 Say("equip-road: the grey reinforce says \"" + ShownToastText() + "\"");
+                 return std::string();
+             }
+             return std::string("-");
+         }},
+        {"workshop: the break selection closed", [&road] {
+             if (!road.reinforceDisPressed) return std::string();
+             if (UIGetReinforcePopup::GetActive() || UIStoreGoPopup::GetActive()) return std::string("-");
+             Say("equip-road: back on the workshop's reinforce tab");
+             return std::string();
+         }},
         {"workshop: reinforce item taken out", onTab(Tab::Reinforce, removeIn([](UIEquipment& w) { return w.tr_ReinforceItem_Pos.get(); },
                                                                                 [](UIEquipment& w) { return w.selectReinforceItem != nullptr; }))},
         {"workshop: elevate tab", [] {

@@ -72,6 +72,8 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "the grey spell auto-add says \"", "the grey disassembly says \"", "the grey extraction says \""})
         EXPECT_TRUE(run.Has(std::string("script altar-road: ") + word)) << word << "\n" << run.out;
     EXPECT_LT(run.At("the grey disassembly says"), run.At("spell altar: a spell (")) << run.out;
+    EXPECT_LT(run.At("the spell taken out of the disassembly"), run.At("spell altar: disassemble (")) << run.out;
+    EXPECT_LT(run.At("the count chooser cancelled"), run.At("alchemy count: ok (")) << run.out;
     EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
     for (const char* step : {"script altar-road: lobby: altar (Btn_Altar/UnLock)",
                              "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
@@ -92,6 +94,9 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The spell altar's first grown spell, read from its info block.
                              "script altar-road: the spell extraction view shows Lightning Lv.3, rarity Rarity_Rare, "
                              "type Attack spell (mark drawn), symbol Symbol of Valor (mark drawn), engrave badge drawn",
+                             // The change tab's "i" opens the same placement info, closed again.
+                             "script altar-road: unit altar: the change tab's placement info close "
+                             "(UIPlaceInfoContents/btn_Exit) \"Units in decks\"",
                              // The extraction page's placement info: the decks that hold units.
                              "script altar-road: unit altar: placement info (UIAltar/page_Extraction/btn_ExtractionInfo)",
                              "script altar-road: the placement info lists 1 deck(s): Adventure 1,092, 1 unit(s)",
@@ -99,6 +104,13 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The alchemy tab: the first unit's pieces counted, the question read and left.
                              "script altar-road: unit altar: a unit for alchemy (UIAltar/scrollView_List/grid_List/Unit_1001/btn_Card)",
                              "script altar-road: the count chooser of 1001 shows \"Owned pieces: 4\", chosen 4",
+                             // First cancelled: nothing chosen; then opened again and taken.
+                             "script altar-road: alchemy count: cancel (UIAlmightPieceSelectPopup/btn_Exit)",
+                             "script altar-road: the count chooser cancelled, 0 unit(s) chosen for alchemy, the alchemy "
+                             "button grey",
+                             // The picked spell out of the disassembly by its slot's remove button.
+                             "script altar-road: the spell taken out of the disassembly, 0 chosen, 0 slots filled, reward 0",
+                             "script altar-road: the list card's remove leaves 0 spell(s) chosen",
                              "script altar-road: unit altar: alchemy (UIAltar/page_Alchemy/btn_Alchemy)",
                              "script altar-road: the alchemy asks \"Got 1 all-purpose pieces and 1 pieces back.\"",
                              "script altar-road: alchemy question: cancel (UICommonAlchemyPopup/btn_Exit)",
@@ -111,6 +123,13 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "enemy in a line.\"",
                              "script altar-road: new-spell presentation: close (UIDirection_Skillnew/btn_Exit)",
                              "script altar-road: the spell collection now holds Stone Rain Lv.1, pieces 4\n",
+                             // The collection browsed by the card's arrows and the symbol tabs.
+                             "script altar-road: the left arrow shows Arrow Rain Lv.2",
+                             "script altar-road: the right arrow shows Stone Rain Lv.1, pieces 4",
+                             "script altar-road: the second symbol's tab lists Symbol of Grace (0/2)",
+                             "script altar-road: the first symbol's tab lists Symbol of Valor (3/3)",
+                             // The back key closes the collection itself, not the hub under it.
+                             "script altar-road: the back key closes the spell collection",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(Count(run, "lobby:unitAlchemy"), 0);  // the question was left: nothing spent

@@ -53,6 +53,8 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
                              "script equip-road: the held item's information: \"Training Sword\"",
                              "script equip-road: holding the reinforce slot's item down",
                              "script equip-road: let go, the information closes",
+                             // With the stones at hand the reinforce is offered and left unpressed.
+                             "script equip-road: the reinforce of its item is offered: not pressed, nothing spent",
                              "script equip-road: workshop: reinforce item taken out",
                              "script equip-road: workshop: compose target taken out",
                              "script equip-road: workshop: sources closed",

@@ -9,6 +9,7 @@
 #include "enums/UiEnums.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/widgets/UITweenRefresh.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -120,6 +121,8 @@ void BuildBadges(GameObject* parent, ImprintingObject (&badges)[UISpellImprintin
 
 void BuildSpellCollection(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISpellImprintingPopup>(root, kSpellCollectionDepth);
+    // The back key serves the collection (its engrave view and level-up pane first), not the hub under it.
+    root.AddComponent<EscapeReceiver>()->nDepth = 7;
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISpellImprintingPopup::OnClick_Exit, 50, 50, 3), {600, 320, 0});
     // The collection view's left side: the symbol tabs, the count and the list.
