@@ -7,6 +7,7 @@
 #include "screens/startup/account/UILanguagePopup.h"
 #include "sound/qoPlaySound.h"
 #include "engine/Audio.h"
+#include "engine/Time.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "enums/ContentEnums.h"
@@ -51,6 +52,8 @@ struct MissionMailRoadState {
     // price asked and accepted, 3 done (or none to buy).
     int32_t passBuy = 0;
     std::string passLevelBefore;
+    std::string passRefusal;  // the message a refused purchase showed
+    float passAcceptedAt = 0.0f;
     bool passHighlighted = false;  // the list opens on the track's level: the tap is what moves it
     bool mailChosen = false, mailClosed = false;
     bool noAd = false;  // the box holds no advertisement mail to take
@@ -431,7 +434,18 @@ HeadlessScript::Script MissionMailRoad() {
         Say("mission-mail-road: the level's price box: \"" + LabelText(box->label_Title.get()) + "\", \"" +
             LabelText(box->label_Desc.get()) + "\", " + LabelText(box->label_Currency.get()) + " gems; accepted");
         r.passBuy = 2;
+        r.passAcceptedAt = engine::Time::unscaledTime();
         engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UICommon2Popup/btn_OK_Paid"));
+    });
+    // A refused purchase leaves the level as it was: its message answered, the road goes on.
+    HeadlessScript::Rule passNotBought = StepWhen("season pass: the level not bought", [&r] {
+        UISeasonPassPopup* p = MmPass();
+        return r.passBuy == 2 && p && !MessageOpen() && !MmResultUp() && LabelText(p->uLevel.get()) == r.passLevelBefore &&
+               (!r.passRefusal.empty() || engine::Time::unscaledTime() - r.passAcceptedAt > 10.0f);
+    }, [&r] {
+        Say("mission-mail-road: the season pass stays at level " + r.passLevelBefore +
+            (r.passRefusal.empty() ? std::string(": the purchase was not applied") : ": the purchase was refused: " + r.passRefusal));
+        r.passBuy = 3;
     });
     HeadlessScript::Rule passBought = StepWhen("season pass: the level bought", [&r] {
         UISeasonPassPopup* p = MmPass();
@@ -1010,6 +1024,7 @@ HeadlessScript::Script MissionMailRoad() {
             r.collectionClaimed = true;
             r.buildsAtClaim = MmCollections()->Builds();
         }
+        if (rule == "notice: ok" && r.passBuy == 2) r.passRefusal = ScreenTexts("UICommonPopup");
         if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && MmCollections() &&
             MmCollections()->Builds() == r.buildsAtClaim) {
             Say("mission-mail-road: the claim was refused: " + ScreenTexts("UICommonPopup"));
@@ -1019,7 +1034,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, buyPassLevel, noPassLevel, passPrice, passBought, closePass, closeDonePass, openCollections[0], openCollections[1],
+                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, buyPassLevel, noPassLevel, passPrice, passBought, passNotBought, closePass, closeDonePass, openCollections[0], openCollections[1],
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookWalk, bookEmpty, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
                                    contractYes, contractCancel, contractBoard, boardWalk, boardNoPost, boardType, boardPost, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
