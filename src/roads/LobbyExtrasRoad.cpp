@@ -47,6 +47,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIFigureView.h"
@@ -131,6 +132,14 @@ UIStoreConditionPackagePopup* OfferOpen() {
 
 UIChat_Popup* ChatOpen() {
     return UIChat_Popup::GetActive() ? UIChat_Popup::GetInst() : nullptr;
+}
+
+// What a locked face's touch shows: a left-menu lock answers with the general box's self-closing
+// note, another with a toast.
+std::string LockNote() {
+    UICommonPopup* box = UICommonPopup::GetActive() ? UICommonPopup::GetInst() : nullptr;
+    if (box && box->popupType == EUtil::COMMONPOPUP_TYPE::NOTI) return LabelText(box->desc.get());
+    return ShownToastText();
 }
 
 bool LobbyIdle() {
@@ -1005,13 +1014,14 @@ HeadlessScript::Script LobbyExtrasRoad() {
     auto barAnswered = StepWhen("lobby bar: answered", [&w] {
         if (!w.barPressed || w.barOpen || w.barStep >= kBarCount || UILoadingPopup::GetActive()) return false;
         const Bar& bar = kBars[w.barStep];
-        if (w.barLocked || bar.answer == BarAnswer::Notice) return !ShownToastText().empty();
+        if (w.barLocked) return !LockNote().empty();
+        if (bar.answer == BarAnswer::Notice) return !ShownToastText().empty();
         if (bar.answer == BarAnswer::Nothing) return LobbyIdle();
         return bar.open() && !MessageOpen();
     }, [&w, barNext] {
         const Bar& bar = kBars[w.barStep];
         if (w.barLocked) {
-            Say(std::string("lobby-extras-road: the locked face of ") + bar.what + " shows \"" + ShownToastText() + "\"");
+            Say(std::string("lobby-extras-road: the locked face of ") + bar.what + " shows \"" + LockNote() + "\"");
             return barNext();
         }
         if (bar.answer == BarAnswer::Screen) {

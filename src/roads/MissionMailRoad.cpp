@@ -7,6 +7,7 @@
 #include "screens/startup/account/UILanguagePopup.h"
 #include "sound/qoPlaySound.h"
 #include "engine/Audio.h"
+#include "engine/Time.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "enums/ContentEnums.h"
@@ -37,6 +38,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/MailNoticeRecords.h"
 #include "story/UICutScene.h"
+#include "ui/framework/UICommon2Popup.h"
 
 namespace RoadKit {
 
@@ -46,6 +48,12 @@ struct MissionMailRoadState {
     int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 10 sponsor codes, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
+    // The season pass's level bought with gems before it is closed: 1 its button touched, 2 the
+    // price asked and accepted, 3 done (or none to buy).
+    int32_t passBuy = 0;
+    std::string passLevelBefore;
+    std::string passRefusal;  // the message a refused purchase showed
+    float passAcceptedAt = 0.0f;
     bool passHighlighted = false;  // the list opens on the track's level: the tap is what moves it
     bool mailChosen = false, mailClosed = false;
     bool noAd = false;  // the box holds no advertisement mail to take
@@ -78,6 +86,13 @@ MissionMailRoadState& MissionMailRun() {
 
 UIAllmissionPopup* MmMissions() {
     return UIAllmissionPopup::GetActive() ? UIAllmissionPopup::GetInst() : nullptr;
+}
+// The number a label shows, its grouping commas dropped (0 with no digit).
+int64_t MmDigits(const std::string& text) {
+    int64_t n = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
 }
 UISeasonPassPopup* MmPass() {
     return UISeasonPassPopup::GetActive() ? UISeasonPassPopup::GetInst() : nullptr;
@@ -383,17 +398,75 @@ HeadlessScript::Script MissionMailRoad() {
                            !r.passHighlighted && p->HighlightedLevel(0) > 0;
         return ready ? std::string("UISeasonPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
     };
+    // Before the pass is closed, one level bought with gems: the price box read and accepted, the
+    // pass's level read after. A pass at its top level, or gems short of the price, says so.
+    const auto passReadyToClose = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        if (r.step != 2 || !p || MessageOpen() || MmResultUp() || p->Builds() < 1) return false;
+        if (r.passClaimed) return p->Builds() > r.buildsAtClaim && r.passHighlighted;
+        for (const auto& row : p->Rows())
+            if (row && row->topState == PassRewardState::Enable) return false;
+        return true;
+    };
+    const auto passGemsShort = [] {
+        UISeasonPassPopup* p = MmPass();
+        return MmDigits(LabelText(p->uGemCnt.get())) < MmDigits(LabelText(p->uGem.get()));
+    };
+    HeadlessScript::Rule buyPassLevel = TouchWhen("season pass: buy a level", [&r, passReadyToClose, passGemsShort] {
+        return r.passBuy == 0 && passReadyToClose() && engine::ui::UIDriver::FindShowing("UISeasonPassPopup/ubtnLevelUp") &&
+               !passGemsShort();
+    }, "UISeasonPassPopup/ubtnLevelUp");
+    HeadlessScript::Rule noPassLevel = StepWhen("season pass: no level to buy", [&r, passReadyToClose, passGemsShort] {
+        return r.passBuy == 0 && passReadyToClose() &&
+               (!engine::ui::UIDriver::FindShowing("UISeasonPassPopup/ubtnLevelUp") || passGemsShort());
+    }, [&r] {
+        UISeasonPassPopup* p = MmPass();
+        Say(engine::ui::UIDriver::FindShowing("UISeasonPassPopup/ubtnLevelUp")
+                ? "mission-mail-road: a season pass level costs " + LabelText(p->uGem.get()) + " gems, the account holds " +
+                      LabelText(p->uGemCnt.get()) + ": none bought"
+                : std::string("mission-mail-road: the season pass is at its top level: no level to buy"));
+        r.passBuy = 3;
+    });
+    HeadlessScript::Rule passPrice = StepWhen("season pass: the level's price", [&r] {
+        return r.passBuy == 1 && UICommon2Popup::GetActive() && engine::ui::UIDriver::FindShowing("UICommon2Popup/btn_OK_Paid");
+    }, [&r] {
+        UICommon2Popup* box = UICommon2Popup::GetInst();
+        Say("mission-mail-road: the level's price box: \"" + LabelText(box->label_Title.get()) + "\", \"" +
+            LabelText(box->label_Desc.get()) + "\", " + LabelText(box->label_Currency.get()) + " gems; accepted");
+        r.passBuy = 2;
+        r.passAcceptedAt = engine::Time::unscaledTime();
+        engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UICommon2Popup/btn_OK_Paid"));
+    });
+    // A refused purchase leaves the level as it was: its message answered, the road goes on.
+    HeadlessScript::Rule passNotBought = StepWhen("season pass: the level not bought", [&r] {
+        UISeasonPassPopup* p = MmPass();
+        return r.passBuy == 2 && p && !MessageOpen() && !MmResultUp() && LabelText(p->uLevel.get()) == r.passLevelBefore &&
+               (!r.passRefusal.empty() || engine::Time::unscaledTime() - r.passAcceptedAt > 10.0f);
+    }, [&r] {
+        Say("mission-mail-road: the season pass stays at level " + r.passLevelBefore +
+            (r.passRefusal.empty() ? std::string(": the purchase was not applied") : ": the purchase was refused: " + r.passRefusal));
+        r.passBuy = 3;
+    });
+    HeadlessScript::Rule passBought = StepWhen("season pass: the level bought", [&r] {
+        UISeasonPassPopup* p = MmPass();
+        return r.passBuy == 2 && p && !MessageOpen() && !MmResultUp() && LabelText(p->uLevel.get()) != r.passLevelBefore;
+    }, [&r] {
+        Say("mission-mail-road: the season pass went from level " + r.passLevelBefore + " to " + LabelText(MmPass()->uLevel.get()));
+        r.passBuy = 3;
+    });
     HeadlessScript::Rule closePass{"season pass: close", {}, 1};
     closePass.target = [&r] {
         UISeasonPassPopup* p = MmPass();
-        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && r.passHighlighted;
+        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && r.passHighlighted &&
+                             r.passBuy == 3;
         return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
     };
     // A pass whose every reached level is collected (a later day): read, closed, and the road goes on.
     HeadlessScript::Rule closeDonePass{"season pass: nothing to collect, close", {}, 1};
     closeDonePass.target = [&r] {
         UISeasonPassPopup* p = MmPass();
-        if (r.step != 2 || !p || r.passClaimed || MessageOpen() || MmResultUp() || p->Builds() < 1) return std::string("-");
+        if (r.step != 2 || !p || r.passClaimed || r.passBuy != 3 || MessageOpen() || MmResultUp() || p->Builds() < 1)
+            return std::string("-");
         for (const auto& row : p->Rows())
             if (row && row->topState == PassRewardState::Enable) return std::string("-");
         return std::string("UISeasonPassPopup/btn_Exit");
@@ -933,6 +1006,10 @@ HeadlessScript::Script MissionMailRoad() {
             r.buildsAtClaim = MmPass()->Builds();
         }
         if (rule == "season pass: a highlighted reward") r.passHighlighted = true;
+        if (rule == "season pass: buy a level" && MmPass()) {
+            r.passBuy = 1;
+            r.passLevelBefore = LabelText(MmPass()->uLevel.get());
+        }
         if (rule == "season pass: close" && MmPass()) {
             std::string levels;
             for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i)
@@ -947,6 +1024,7 @@ HeadlessScript::Script MissionMailRoad() {
             r.collectionClaimed = true;
             r.buildsAtClaim = MmCollections()->Builds();
         }
+        if (rule == "notice: ok" && r.passBuy == 2) r.passRefusal = ScreenTexts("UICommonPopup");
         if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && MmCollections() &&
             MmCollections()->Builds() == r.buildsAtClaim) {
             Say("mission-mail-road: the claim was refused: " + ScreenTexts("UICommonPopup"));
@@ -956,7 +1034,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
+                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, buyPassLevel, noPassLevel, passPrice, passBought, passNotBought, closePass, closeDonePass, openCollections[0], openCollections[1],
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookWalk, bookEmpty, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
                                    contractYes, contractCancel, contractBoard, boardWalk, boardNoPost, boardType, boardPost, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});

@@ -9,6 +9,7 @@
 #include "core/CFunc.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -24,6 +25,7 @@
 #include "screens/startup/account/UIAccountRemovePopup.h"
 #include "screens/startup/account/UILanguageChangePopup.h"
 #include "screens/startup/account/UIVoiceChangePopup.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UIGameEndAskPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -142,6 +144,22 @@ std::string ShownLockFace() {
     return {};
 }
 
+// The first locked button the lobby's left menu shows ("" with none).
+std::string LockedMenuButton() {
+    static const char* const kLocks[] = {"UILeft/Menu_Group/Btn_Lock_Rank", "UILeft/Menu_Group/Btn_Lock_Inven",
+                                         "UILeft/Menu_Group/Btn_Lock_Mission", "UILeft/Menu_Group/Btn_Lock_Replay",
+                                         "UILeft/Menu_Group/Btn_Lock_Story"};
+    for (const char* path : kLocks)
+        if (engine::ui::UIDriver::FindShowing(path)) return path;
+    return {};
+}
+
+// The text of the general box showing now.
+std::string NoteText() {
+    UICommonPopup* box = UICommonPopup::GetActive() ? UICommonPopup::GetInst() : nullptr;
+    return box ? LabelText(box->desc.get()) : std::string();
+}
+
 struct OptionsRoadState {
     // The back key before the lobby: 1 pressed on the terms, 2 their reminder read, 3 pressed on
     // the language, 4 its reminder read; 5 pressed on the guest login's question, 6 it closed.
@@ -160,6 +178,10 @@ struct OptionsRoadState {
     // window read, 3 closed (or nothing locked).
     int32_t lock = 0;
     std::string lockPath;
+    // Then a locked button of the left menu: 1 touched, 2 its note read, 3 tapped outside it once
+    // it has shown a second (the note ignores a tap in its first second), 4 gone (or none locked).
+    int32_t note = 0;
+    float noteShownAt = 0.0f;
     size_t station = 0;  // the next step of the walk
     int32_t opened = 0;  // the times the screen was opened
     std::string before, after;
@@ -515,6 +537,8 @@ HeadlessScript::Script OptionsRoad() {
         if (rule == "profile: rename") run.rename = 2;
         if (rule == "profile: close") run.rename = 6;
         if (rule == "lobby: a locked content") run.lock = 1;
+        if (rule == "lobby: a locked menu button") run.note = 1;
+        if (rule == "menu note: tap outside") run.note = 3;
         if (rule == "title: guest login") run.guestTouched = true;
     };
     // The toast of the copy, read once it shows.
@@ -636,6 +660,41 @@ HeadlessScript::Script OptionsRoad() {
     s.rules.push_back(StepWhen(
         "lock window: closed", [] { return Run().lock == 2 && !ShowingNow("UIContentsLock") && InLobby(); },
         [] { Run().lock = 3; }));
+    // Then a button the left menu shows locked: its note tells the level that opens it, and a tap
+    // outside the note, after its first second, closes it.
+    s.rules.push_back(TouchWhen(
+        "lobby: a locked menu button",
+        [] {
+            auto& run = Run();
+            if (run.lock != 3 || run.note != 0 || !InLobby() || MessageOpen()) return false;
+            if (!LockedMenuButton().empty()) return true;
+            run.note = 4;
+            Say("options-road: the left menu shows no locked button");
+            return false;
+        },
+        [] { return LockedMenuButton(); }));
+    s.rules.push_back(StepWhen(
+        "menu note: read", [] { return Run().note == 1 && UICommonPopup::GetActive() && !NoteText().empty(); },
+        [] {
+            Run().note = 2;
+            Run().noteShownAt = engine::Time::unscaledTime();
+            engine::render::Screenshots::CaptureNow("locked menu note");
+            Say("options-road: the left menu's locked button notes \"" + NoteText() + "\"");
+        }));
+    s.rules.push_back(TouchWhen(
+        "menu note: tap outside",
+        [] {
+            return Run().note == 2 && UICommonPopup::GetActive() &&
+                   engine::Time::unscaledTime() - Run().noteShownAt >= 1.1f;
+        },
+        "UICommonPopup/BG"));
+    s.rules.push_back(StepWhen(
+        "menu note: gone", [] { return Run().note >= 2 && Run().note < 4 && !UICommonPopup::GetActive() && InLobby(); },
+        [] {
+            Say(Run().note == 3 ? "options-road: a tap outside the note closes it"
+                                : "options-road: the note closes itself before a tap");
+            Run().note = 4;
+        }));
     s.unavailable = [] {
         return engine::ui::UIDriver::FindShowing("MoreMenu/Btn_Option/Lock")
                    ? std::string("the options are locked")
@@ -643,7 +702,7 @@ HeadlessScript::Script OptionsRoad() {
     };
     s.goal = [] {
         return InLobby() && !OptionsScreen() && Run().opened == 4 && Run().rename == 6 && Run().lock == 3 &&
-               !UIUserInfoPopup::GetActive();
+               Run().note == 4 && !UIUserInfoPopup::GetActive();
     };
     s.goalText = "back in the lobby with the options kept";
     s.goalReport = [] { return "options-road: kept " + Run().after; };

@@ -36,7 +36,7 @@ const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:re
                                         // Each tab with mail: one mail, then the rest while any is left.
                                         "mail:getAd",           "mail:get",                 "mail:gets",
                                         "mail:get",             "mail:get",                 "mail:gets",
-                                        "seasonPass:battleReward", "collection:reward", "guideMission:reward",
+                                        "seasonPass:battleReward", "seasonPass:buyBattlePoint", "collection:reward", "guideMission:reward",
                                         "guideMission:reward",  "lobby:albuminfo",          "contractAttendance:start",
                                         "contractAttendance:cancel", "levelPass:reward",
                                         "oru:info",             "oru:ranking",              "oru:create",
@@ -64,11 +64,15 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
     // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 100 from mail 506 on
     // the purchases tab, 10 a guide reward (two); gold: 1000 from mail 501, 300 from mail 505 on
-    // the community tab, 50 from the level, 50 from the story entry and 50 from the level pass step.
-    EXPECT_TRUE(has("gems 570 (was 350); gold 126450 (was 125000)")) << out;
+    // the community tab, 50 from the level, 50 from the story entry and 50 from the level pass step;
+    // 3 gems pay for the season pass's last level.
+    EXPECT_TRUE(has("gems 567 (was 350); gold 126450 (was 125000)")) << out;
+    // The pass's level bought with gems: its price box read and accepted, the level read after.
+    EXPECT_TRUE(has("the level's price box: \"Level Up\", \"Raise the pass level with gems?\", 3 gems; accepted")) << out;
+    EXPECT_TRUE(has("the season pass went from level 2 to Max")) << out;
     EXPECT_TRUE(has("level pass highlights steps 3,5, the list moved to step 3")) << out;
     // The season's battle pass names its levels 1 and 3, each slot with its paid reward.
-    EXPECT_TRUE(has("season pass highlights levels 1,3, the list moved to level 1")) << out;
+    EXPECT_TRUE(has("season pass highlights levels 1,3, the list moved to level 2")) << out;
     EXPECT_TRUE(has("the contracted unit's figure Sp_Char_1001")) << out;
     // The contract is reached through the events screen's contract panel, and the unit on offer
     // speaks one of its waiting lines from the Korean voice bundle.
@@ -150,12 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Gems: the ad's 20, 50 and 100 from the general and purchases tabs; gold: 1000 and 300 from
         // the general and community tabs (the rest as in the road's own test). The next run takes
-        // the ad once more (one of its three) and the season pass's next level (50 gold).
+        // the ad once more (one of its three) and the season pass's next level (50 gold); the first
+        // run bought the pass's last level for 3 gems, so the next finds none to buy.
         MailWorld{"default", {}, {"mail:getAd", "mail:get", "mail:gets", "mail:get", "mail:get", "mail:gets"},
-                  "gems 570 (was 350); gold 126450 (was 125000)", {"mail:getAd"}, "gems 590 (was 570); gold 126500 (was 126450)"},
+                  "gems 567 (was 350); gold 126450 (was 125000)", {"mail:getAd"}, "gems 587 (was 567); gold 126500 (was 126450)"},
         // No advertisement mail on this world.
         MailWorld{"other", {"--world-content", "other"}, {"mail:get", "mail:gets", "mail:get", "mail:get", "mail:gets"},
-                  "gems 550 (was 350); gold 126450 (was 125000)", {}, "gems 550 (was 550); gold 126500 (was 126450)"}),
+                  "gems 547 (was 350); gold 126450 (was 125000)", {}, "gems 547 (was 547); gold 126500 (was 126450)"}),
     [](const ::testing::TestParamInfo<MailWorld>& info) { return std::string(info.param.name); });
 
 // A lit tab whose one mail left is a guild invitation: the road names it and why it is not taken,

@@ -75,6 +75,9 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
     EXPECT_TRUE(run.Has("the back key closed the guest question as a no")) << run.out;
     EXPECT_TRUE(run.Has(" is locked: \"") || run.Has("the lobby's grid shows no locked content")) << run.out;
     EXPECT_FALSE(run.Has("is locked: \"\"")) << run.out;
+    // A locked button of the left menu notes the level that opens it (a new player here has none).
+    EXPECT_TRUE(run.Has("the left menu's locked button notes \"") || run.Has("the left menu shows no locked button")) << run.out;
+    EXPECT_FALSE(run.Has("locked button notes \"\"")) << run.out;
     // The language by its name, the account by its id.
     EXPECT_TRUE(run.Has("language English, voice pack None, account id ")) << run.out;
     // No text key in place of a text on what the road read.
