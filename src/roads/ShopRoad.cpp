@@ -386,7 +386,7 @@ HeadlessScript::Script ShopRoadScript() {
     secondRow.target = [storeOpen] { return storeOpen(4) ? GoodsPath(LastOfferedRow(UIStore::GetInst()->_nitems)) : std::string(); };
     rules.push_back(secondRow);
     // Bought rather than refused, or no second row on offer: on to the reset all the same.
-    rules.push_back(rule("shop: the second row was not refused", [step, storeOpen] {
+    rules.push_back(rule("shop: the second row was not refused", [storeOpen] {
         return !ShopRoad().secondRefused && (storeOpen(7) || (storeOpen(4) && !LastOfferedRow(UIStore::GetInst()->_nitems))) &&
                ShownToastText().empty();
     }, [] {
