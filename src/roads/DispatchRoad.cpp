@@ -291,7 +291,7 @@ HeadlessScript::Script DispatchRoad() {
                                 "UIDispatch/UIDispatchDetail/obj_Progress/btn_Cancel"));
     BeforeTouch(s, "dispatch: call back", Next);
     // The call-back's question is answered yes by the shared rule; the row is ready again.
-    s.rules.push_back(StepWhen("dispatch: called back", [&w] { return At(kRecallAnswered) && !Detail() && Row(false); }, [&w] {
+    s.rules.push_back(StepWhen("dispatch: called back", [] { return At(kRecallAnswered) && !Detail() && Row(false); }, [&w] {
         Say("dispatch-road: dispatch " + std::to_string(w.dispatchId) + " called back, ready again");
         Next();
     }));

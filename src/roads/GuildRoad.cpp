@@ -405,7 +405,7 @@ HeadlessScript::Script GuildRoadScript() {
         return g.tableRead && !g.tableClosed && UIGuildAttendanceRewardPopup::GetActive() && !MessageOpen();
     }, "UIGuildAttendanceRewardPopup/Btn_Exit");
     HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
-    attendanceClose.target = [&g, attendanceReady, attendedShown] {
+    attendanceClose.target = [&g, attendedShown] {
         return attendedShown() && g.tableClosed ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
     };
     const auto donation = RoadKit::GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });

@@ -61,6 +61,8 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
+    // The board camera follows a unit; the stack's own target setter stays reachable.
+    using BaseCamera::OnSetTarget;
     void OnSetTarget(Model_Unit* unit) { TargetUnit = unit; }
     void OnTargetTrace(bool on) override;
     void MoveStart(USER_INPUT input);

@@ -986,7 +986,7 @@ void FreeBattleSkillManager::DoSkillAddoption(const std::shared_ptr<CommonModel:
     const int32_t a = static_cast<int32_t>(ab->data.AddOption);
     const bool immune = target->buff.ContainsAbState(a + 7000);
     const RtDescriptor& d = mgr_.descriptor;
-    const auto moveTo = [this](CBody* u, const Vec3& p) {
+    const auto moveTo = [](CBody* u, const Vec3& p) {
         u->pos = p;
         u->TargetReset();
         u->StopMove();
