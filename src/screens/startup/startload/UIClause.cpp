@@ -1,4 +1,5 @@
 #include "screens/startup/startload/UIClause.h"
+#include "screens/startup/startload/UIClausePopup.h"
 
 #include <functional>
 #include <string>
@@ -22,16 +23,6 @@ using engine::ui::UIToggle;
 
 namespace {
 
-// The box and its tick drawn, so the player sees what is agreed to.
-UIToggle* Boxed(UIToggle* toggle) {
-    if (auto* box = toggle->GetComponent<engine::ui::UISprite>()) box->set_spriteName("check_bg");
-    if (auto* mark = dynamic_cast<engine::ui::UISprite*>(toggle->activeSprite.get())) {
-        mark->set_spriteName("check");
-        mark->SetDimensions(44, 44);
-    }
-    return toggle;
-}
-
 engine::ui::UILabel* AddLabel(GameObject& root, const char* name, const char* text, float y) {
     engine::ui::UILabel* label = Build::Label(root, name, text, 22, 900);
     label->transform()->set_localPosition({0.0f, y, 0.0f});
@@ -46,7 +37,7 @@ void BuildClause(GameObject& root) {
     screen->uTitle = AddLabel(root, "uTitle", "Terms of service", 260.0f);
     screen->uDesc1 = AddLabel(root, "uDesc1", "Terms of service", 190.0f);
     screen->toggle1 =
-        Build::At(Boxed(Build::Toggle(root, "toggle1", screen, &UIClause::OnToggle1)), {-420.0f, 140.0f, 0.0f});
+        Build::At(ClauseCheckBox(Build::Toggle(root, "toggle1", screen, &UIClause::OnToggle1)), {-420.0f, 140.0f, 0.0f});
     screen->uCheckLabel1 = AddLabel(root, "uCheckLabel1", "I agree. (required)", 140.0f);
     engine::ui::UIButton* view1 =
         Build::At(Build::Button(root, "btn_Confirm1", "View"), {380.0f, 140.0f, 0.0f});
@@ -54,7 +45,7 @@ void BuildClause(GameObject& root) {
     screen->uBtnLabel1 = view1->GetComponentInChildren<engine::ui::UILabel>();
     screen->uDesc2 = AddLabel(root, "uDesc2", "Privacy policy", 70.0f);
     screen->toggle2 =
-        Build::At(Boxed(Build::Toggle(root, "toggle2", screen, &UIClause::OnToggle2)), {-420.0f, 20.0f, 0.0f});
+        Build::At(ClauseCheckBox(Build::Toggle(root, "toggle2", screen, &UIClause::OnToggle2)), {-420.0f, 20.0f, 0.0f});
     screen->uCheckLabel2 = AddLabel(root, "uCheckLabel2", "I agree. (required)", 20.0f);
     engine::ui::UIButton* view2 =
         Build::At(Build::Button(root, "btn_Confirm2", "View"), {380.0f, 20.0f, 0.0f});
@@ -62,7 +53,7 @@ void BuildClause(GameObject& root) {
     screen->uBtnLabel2 = view2->GetComponentInChildren<engine::ui::UILabel>();
     screen->uPushDesc = AddLabel(root, "uPushDesc", "Night-time notifications (21:00-08:00)", -50.0f);
     screen->toggle3 =
-        Build::At(Boxed(Build::Toggle(root, "toggle3", screen, &UIClause::OnToggle3)), {-420.0f, -100.0f, 0.0f});
+        Build::At(ClauseCheckBox(Build::Toggle(root, "toggle3", screen, &UIClause::OnToggle3)), {-420.0f, -100.0f, 0.0f});
     // A ticked third box declines them.
     screen->uCheckLabel3 = AddLabel(root, "uCheckLabel3", "Do not send them to me. (optional)", -100.0f);
     screen->uOkBtnLabel =

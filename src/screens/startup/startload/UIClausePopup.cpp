@@ -22,10 +22,8 @@ using engine::GameObject;
 using engine::ui::Build;
 using engine::ui::UIToggle;
 
-namespace {
-
 // The box and its tick drawn, so the player sees what is agreed to.
-UIToggle* Boxed(UIToggle* toggle) {
+UIToggle* ClauseCheckBox(UIToggle* toggle) {
     if (auto* box = toggle->GetComponent<engine::ui::UISprite>()) box->set_spriteName("check_bg");
     if (auto* mark = dynamic_cast<engine::ui::UISprite*>(toggle->activeSprite.get())) {
         mark->set_spriteName("check");
@@ -33,6 +31,8 @@ UIToggle* Boxed(UIToggle* toggle) {
     }
     return toggle;
 }
+
+namespace {
 
 void BuildClausePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -53,18 +53,18 @@ void BuildClausePopup(GameObject& root) {
         return y;
     };
     const float y1 = row(0, "Clause1", "I agree to the terms of service. (required)");
-    popup->Clause1 = Build::At(Boxed(Build::Toggle(root, "Clause1", popup, &UIClausePopup::OnClick_Clause1)), {boxX, y1, 0.0f});
+    popup->Clause1 = Build::At(ClauseCheckBox(Build::Toggle(root, "Clause1", popup, &UIClausePopup::OnClick_Clause1)), {boxX, y1, 0.0f});
     Build::At(Build::Button(root, "btn_Clause1", "View", popup, &UIClausePopup::OnClick_Clause1Btn, 120, 50),
               {viewX, y1, 0.0f});
     const float y2 = row(1, "Clause2", "I agree to the privacy policy. (required)");
-    popup->Clause2 = Build::At(Boxed(Build::Toggle(root, "Clause2", popup, &UIClausePopup::OnClick_Clause2)), {boxX, y2, 0.0f});
+    popup->Clause2 = Build::At(ClauseCheckBox(Build::Toggle(root, "Clause2", popup, &UIClausePopup::OnClick_Clause2)), {boxX, y2, 0.0f});
     Build::At(Build::Button(root, "btn_Clause2", "View", popup, &UIClausePopup::OnClick_Clause2Btn, 120, 50),
               {viewX, y2, 0.0f});
     const float y3 = row(2, "DayPush", "Receive game notifications. (optional)");
-    popup->DayPush = Build::At(Boxed(Build::Toggle(root, "DayPush", popup, &UIClausePopup::OnClick_DayPush)), {boxX, y3, 0.0f});
+    popup->DayPush = Build::At(ClauseCheckBox(Build::Toggle(root, "DayPush", popup, &UIClausePopup::OnClick_DayPush)), {boxX, y3, 0.0f});
     const float y4 = row(3, "NightPush", "Receive notifications at night (21:00-08:00). (optional)");
     popup->NightPush =
-        Build::At(Boxed(Build::Toggle(root, "NightPush", popup, &UIClausePopup::OnClick_NightPush)), {boxX, y4, 0.0f});
+        Build::At(ClauseCheckBox(Build::Toggle(root, "NightPush", popup, &UIClausePopup::OnClick_NightPush)), {boxX, y4, 0.0f});
     // "OK" waits, greyed, until both required terms are agreed to.
     auto* ok = Build::Button(root, "gOk_Btn", "OK", popup, &UIClausePopup::OnClick_Ok, 240, 70);
     popup->gOk_Btn = ok->gameObject();

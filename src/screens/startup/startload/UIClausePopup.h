@@ -23,6 +23,9 @@ class UIToggle;
 }
 }  // namespace engine
 
+// A terms toggle drawn as a box with its tick (the terms popup's and the older terms screen's).
+engine::ui::UIToggle* ClauseCheckBox(engine::ui::UIToggle* toggle);
+
 class UIClausePopup : public UIPopupBase<UIClausePopup> {
 public:
     static constexpr bool kStartUpScreen = true;
