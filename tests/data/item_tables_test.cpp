@@ -135,7 +135,9 @@ TEST_F(ItemTablesTest, EveryItemRowsPicturesAreAmongTheSampleIcons) {
     ASSERT_TRUE(names);
     for (std::string line; std::getline(names, line);) drawn.insert(line.substr(0, line.find('#')));
     std::vector<std::string> missing;
-    for (const auto& row : ReadTableFixture("item")->GetField("item")->list())
+    // The table is held here: a range-for keeps no temporary of its initialiser alive.
+    const SocketJSONObject::Ptr table = ReadTableFixture("item");
+    for (const auto& row : table->GetField("item")->list())
         for (const char* column : {"spriteName", "textureName"})
             if (const auto cell = row->GetField(column); cell && cell->IsString() && !drawn.count(std::string(cell->str())))
                 missing.push_back(std::string(cell->str()));
