@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "battle/rules/BattleMessage.h"
+#include "core/CFunc.h"
+#include "core/CFunc_Render.h"
 #include "sound/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
@@ -238,9 +240,13 @@ void EffectCom::SetUp() {
                 v.DataID = eData.TargetUnits[static_cast<size_t>(j)].DataID;
                 v.UnitCountID = eData.TargetUnits[static_cast<size_t>(j)].UnitCountID;
             }
+            const std::optional<RtEffectLink::VolumeRow> owner =
+                EffectDataRT ? EffectDataRT->VolumeOwner() : std::nullopt;
             if (hit) {
                 v.isHitEffect = true;
-                if (v.DataID <= 0 && e >= 2 && static_cast<size_t>(e - 2) < VisibleEffectList.size())
+                if (v.DataID <= 0 && owner)
+                    v.DataID = owner->id;
+                else if (v.DataID <= 0 && e >= 2 && static_cast<size_t>(e - 2) < VisibleEffectList.size())
                     v.DataID = VisibleEffectList[static_cast<size_t>(e - 2)].DataID;
             }
             if (static_cast<int32_t>(s.eEffectCnt) > 1 && j > 0 && s.TargetDeleyTime > 0.0f) {
@@ -251,11 +257,16 @@ void EffectCom::SetUp() {
                     v.StartTime += s.SeqenceAddDelayTime * static_cast<float>(j);
             }
 
+            if (EffectDataRT)
+                if (const std::optional<float> loop = EffectDataRT->LoopDuration())
+                    v.DurationTime = *loop * EffectDataRT->ParticleSpeed();
             engine::GameObject* obj = ResourceLoader::LoadInst(kCategory, v.EffectName);
             if (obj && v.eAttach == EffectAttach::UI) obj = nullptr;  // left where its template puts it
             if (obj) {
                 v.Effect = obj;
-                if (j == 0) AddTrigger(v, s);
+                if (EffectDataRT)
+                    if (engine::Transform* node = EffectDataRT->InstancesNode()) SetParent(obj, node);
+                if (j == 0) AddTrigger(v, s, owner);
                 engine::Transform* base = nullptr;
                 Place(v, s, static_cast<size_t>(j), base);
                 obj->SetActive(false);
@@ -266,6 +277,12 @@ void EffectCom::SetUp() {
                 }
                 if (!(eData.Rotation == engine::Quaternion::identity()))
                     obj->transform()->set_rotation(eData.Rotation);
+                if (EffectDataRT) {
+                    if (owner) obj->transform()->set_localScale(obj->transform()->localScale() * owner->actionScale);
+                    CFunc::ParticleScaleChange(obj);
+                    CFunc::ParticleSpeedModeChange(obj, EffectDataRT->ParticleSpeed());
+                    CFunc::SetActiveGameObj(obj);  // the distortion children stay hidden
+                }
             }
             if (EffectDataRT) {
                 // The battle's particle speed runs the instance's times; its sound and shake keep theirs.
@@ -287,11 +304,14 @@ void EffectCom::SetUp() {
     deadline_ = fLifeTime;
 }
 
-void EffectCom::AddTrigger(EffectComSub& v, const EffectComSub& s) {
+void EffectCom::AddTrigger(EffectComSub& v, const EffectComSub& s,
+                           const std::optional<RtEffectLink::VolumeRow>& owner) {
     using EUtil::UseColliderType;
-    v.eUserColType = s.eUserColType;
+    // The row that owns the volume gives its kind and size.
+    v.eUserColType = owner ? owner->type : s.eUserColType;
     v.cPos = s.cPos;
     v.cScale = s.cScale;
+    const engine::Vector3 size = owner ? owner->range : s.cScale;
     engine::GameObject* obj = v.Effect.get();
     if (v.eUserColType == UseColliderType::None || !obj) return;
     if (v.eUserColType == UseColliderType::Sphere) {
@@ -299,13 +319,13 @@ void EffectCom::AddTrigger(EffectComSub& v, const EffectComSub& s) {
         if (!c) c = obj->AddComponent<engine::SphereCollider>();
         c->isTrigger = true;
         c->center = v.cPos;
-        c->radius = v.cScale.x;
+        c->radius = size.x;
     } else {
         auto* c = obj->GetComponent<engine::BoxCollider>();
         if (!c) c = obj->AddComponent<engine::BoxCollider>();
         c->isTrigger = true;
         c->center = v.cPos;
-        c->size = v.cScale;
+        c->size = size;
     }
     auto* body = obj->GetComponent<engine::Rigidbody>();
     if (!body) body = obj->AddComponent<engine::Rigidbody>();

@@ -84,7 +84,8 @@ private:
     void BuildTurnTargets(int32_t entry);
     void Place(EffectComSub& sub, const EffectComSub& authored, size_t j, engine::Transform*& base);
     void PlaceOnUnit(EffectComSub& sub, engine::Transform* base, bool isTarget);
-    void AddTrigger(EffectComSub& sub, const EffectComSub& authored);
+    void AddTrigger(EffectComSub& sub, const EffectComSub& authored,
+                    const std::optional<RtEffectLink::VolumeRow>& owner);
     void ForceEnd();
 
     TurnEffectLink* link_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,19 @@ public:
     virtual std::string ActionName() const = 0;
     // The battle's particle speed: the instances' start and life times are divided by it.
     virtual float ParticleSpeed() const { return 1.0f; }
+    // The row that owns the trigger volume of the latest entry that had one (kept from then on):
+    // its id, its volume's kind and size, and the scale of its action.
+    struct VolumeRow {
+        int32_t id = 0;
+        EUtil::UseColliderType type = EUtil::UseColliderType::None;
+        engine::Vector3 range;
+        float actionScale = 1.0f;
+    };
+    virtual std::optional<VolumeRow> VolumeOwner() const { return std::nullopt; }
+    // The battle's node for the instances of its effect players, when it has one.
+    virtual engine::Transform* InstancesNode() const { return nullptr; }
+    // A world boss looping its pattern: the loop's time, which each instance then lives.
+    virtual std::optional<float> LoopDuration() const { return std::nullopt; }
 };
 
 // What the turn battle does for a play that carries its effect records. The battle client

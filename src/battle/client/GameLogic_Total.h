@@ -171,7 +171,8 @@ public:
     int32_t BlockCount() const;
 
     SendBattleTurnEndData BattleTurnEndData;
-    TovInGameOption Options;
+    // The option object's values as the battle started.
+    InGameTimings Options = TovInGameOption::Get();
     std::optional<AfterGameEndData> AfterGameEnd;
     std::unique_ptr<BattleTimeCheck> TimeCheck;
     // The recorder of the replay-recorded modes.

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/InGameOption.h"
 #include "engine/GameObject.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "battle/board/BattleSceneBg.h"
 #include "battle/client/GameLogic_Total.h"
-#include "battle/hud/HudOptions.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleActing.h"
 #include "battle/hud/UIBattleCardSkill.h"
@@ -444,7 +444,7 @@ const Step kSteps[] = {
      }},
     // The end's presentation plays at the battle's normal speed.
     {"DefaultTimeScale",
-     [](std::string_view) { engine::Time::set_timeScale(HudOptions::Get().DefaultTimeScale); }},
+     [](std::string_view) { engine::Time::set_timeScale(TovInGameOption::Get().DefaultTimeScale); }},
     {"UIPVPStat.OnProc",
      [](std::string_view) {
          UI_Battle* root = UI_Battle::GetInst();

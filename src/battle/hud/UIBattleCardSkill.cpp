@@ -1,4 +1,5 @@
 #include "battle/hud/UIBattleCardSkill.h"
+#include "battle/client/InGameOption.h"
 #include "battle/hud/UIListItem_SkillCard_InBattle.h"
 
 #include <string>
@@ -494,7 +495,7 @@ engine::Routine UIBattleCardSkill::AddSkill(std::shared_ptr<CardSkillInfo> card)
     slot->touchable = true;
     Cards[card->OriginID] = slot;
     slot->SetLock(false);
-    co_await engine::WaitForSeconds{static_cast<float>(SkillMyGetWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillMyGetWaitTime)};
     BattleClient::GameLogic_Client* c = Client();
     if (c && c->IsMyTurnC()) SetSkillLocks(c->ActionPointC());
 }
@@ -502,7 +503,7 @@ engine::Routine UIBattleCardSkill::AddSkill(std::shared_ptr<CardSkillInfo> card)
 engine::Routine UIBattleCardSkill::RemoveSkillCard(int32_t originId) {
     FireSkillCardPos(originId, PosType::None);
     Cards.erase(originId);
-    co_await engine::WaitForSeconds{static_cast<float>(SkillMyRemoveWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillMyRemoveWaitTime)};
 }
 
 int32_t UIBattleCardSkill::GetEmptySlot() const {

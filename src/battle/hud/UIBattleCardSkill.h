@@ -146,8 +146,6 @@ public:
     // The dealt cards by origin id.
     std::map<int32_t, UIBattleCardSlot*> Cards;
     // The waits after a card is dealt and after one is taken out (seconds of game time).
-    double SkillMyGetWaitTime = 1.5;
-    double SkillMyRemoveWaitTime = 2.0;
 
     // The battle input controller's card operations (the board's input, a layer below the HUD).
     struct InputLinks {

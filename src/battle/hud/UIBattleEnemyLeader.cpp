@@ -1,5 +1,6 @@
 #include "battle/hud/UIBattleEnemyLeader.h"
 
+#include "battle/client/InGameOption.h"
 #include "battle/realtime/skills/RtSkillModels.h"
 
 #include <algorithm>
@@ -328,7 +329,7 @@ engine::Routine UIBattleEnemyLeader::AddSkillCard(std::shared_ptr<CardSkillInfo>
         Cards[card->OriginID] = slot;
         SetEnemyAnimEndEvet();
     }
-    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillEnemyGetWaitTime)};
 }
 
 engine::Routine UIBattleEnemyLeader::AddSkillCard(int32_t originId) {
@@ -337,7 +338,7 @@ engine::Routine UIBattleEnemyLeader::AddSkillCard(int32_t originId) {
         Cards[originId] = slot;
         SetEnemyAnimEndEvet();
     }
-    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillEnemyGetWaitTime)};
 }
 
 engine::Routine UIBattleEnemyLeader::AddSkillCard(std::shared_ptr<FreeBattle::RTSkill> skill) {
@@ -347,7 +348,7 @@ engine::Routine UIBattleEnemyLeader::AddSkillCard(std::shared_ptr<FreeBattle::RT
         free->front = true;
     }
     if (FlyEnemyCard(n + 1)) SetEnemyAnimEndEvet();
-    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillEnemyGetWaitTime)};
 }
 
 engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCardRT(int32_t skillId) {
@@ -356,7 +357,7 @@ engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCardRT(int32_t skillId) {
         ResetEnemySkillCard(slot.get());
         break;
     }
-    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyRemoveWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillEnemyRemoveWaitTime)};
 }
 
 void UIBattleEnemyLeader::ResetEnemySkillCard() {
@@ -394,7 +395,7 @@ engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCard(int32_t originId) {
     }
     ResetEnemySkillCard(it->second.get());
     Cards.erase(it);
-    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyRemoveWaitTime)};
+    co_await engine::WaitForSeconds{static_cast<float>(BattleClient::TovInGameOption::Get().SkillEnemyRemoveWaitTime)};
 }
 
 void UIBattleEnemyLeader::SetFirstAttack(bool on) {

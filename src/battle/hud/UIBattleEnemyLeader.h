@@ -74,8 +74,6 @@ public:
     engine::Coroutine emoticonProc;
     // The opponent's cards shown, by origin id.
     std::map<int32_t, engine::Ref<UIBattleCardSlot>> Cards;
-    double SkillEnemyGetWaitTime = 1.0;
-    double SkillEnemyRemoveWaitTime = 0.8;
 
     void Initialize();
     // Plays the animation on the leader's model; when it ends (and it is not "idle") the model

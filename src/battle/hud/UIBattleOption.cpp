@@ -6,6 +6,7 @@
 
 #include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/client/InGameOption.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/board/BoardModels.h"
@@ -535,7 +536,7 @@ std::string UIBattleOption::SpeedCaption(float scale) {
 
 void UIBattleOption::SetSpeed(int32_t index) {
     if (PvpNotReplay()) return;
-    const auto& table = HudOptions::Get().FastTimeScale;
+    const auto& table = TovInGameOption::Get().FastTimeScale;
     if (index >= static_cast<int32_t>(table.size())) {
         Debug::LogError("[SetSpeed] SpeedIndex too big, index : " + std::to_string(index));
         return;
@@ -562,7 +563,7 @@ void UIBattleOption::OnClickSpeed() {
         return;
     }
     speedIndex += 1;
-    if (speedIndex >= static_cast<int32_t>(HudOptions::Get().FastTimeScale.size())) speedIndex = 0;
+    if (speedIndex >= static_cast<int32_t>(TovInGameOption::Get().FastTimeScale.size())) speedIndex = 0;
     CFunc::IngameSpeedIndex(speedIndex);
     SetSpeed(speedIndex);
 }
@@ -736,7 +737,7 @@ void UIBattleOption::PlayRotateAnimation(bool reverse) {
         anim->Stop();
         if (engine::AnimationState* state = (*anim)[clip]) state->time = 0;
     }
-    if (engine::AnimationState* state = (*anim)[clip]) state->speed = HudOptions::Get().TurnEndRotateSPSpeed;
+    if (engine::AnimationState* state = (*anim)[clip]) state->speed = TovInGameOption::Get().TurnEndRotateSPSpeed;
     anim->set_enabled(true);
     anim->Play(clip);
 }

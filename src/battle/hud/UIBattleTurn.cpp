@@ -4,6 +4,7 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/client/InGameOption.h"
 #include "battle/rules/BattleInfo.h"
 #include "data/qoLocalization.h"
 #include "engine/SkeletonAnimation.h"
@@ -125,7 +126,7 @@ engine::Routine UIBattleTurn::SetTurnInfo(int32_t curPhase, int32_t curTotlaPhas
         SetEnemyTurn();
 
     double waited = 0;
-    while (waited < TurnEndUIWaitTime && !skipUI) {
+    while (waited < BattleClient::TovInGameOption::Get().TurnEndUIWaitTime && !skipUI) {
         co_await engine::NextFrame{};
         waited += engine::Time::deltaTime();
     }

@@ -38,8 +38,6 @@ public:
     int32_t curPhaseNum = 0;
     int32_t prevPhaseNum = 0;
     bool skipUI = false;
-    // The wait before the banner hides by itself (seconds of game time).
-    double TurnEndUIWaitTime = 5.0;
 
     // Builds the banner with three phases under parent (the battle HUD's builder calls it).
     // The draw depth of the turn's and the phase's bands: above the HUD's own widgets and the

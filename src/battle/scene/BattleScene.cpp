@@ -508,6 +508,7 @@ void DestroySceneEffects() {
 }
 
 void SetUpBattle(StageFlow& stage) {
+    BattleClient::TovInGameOption::Ensure();
     engine::GameObject* go = engine::GameObject::Create(std::string(BattleSceneRoot::kObjectName));
     auto* root = go->AddComponent<BattleSceneRoot>();
     if (!root->StartBattle()) {

@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "presentation/CameraShakes.h"
 #include "presentation/CameraStack.h"
+#include "battle/client/InGameOption.h"
 #include "battle/realtime/unit/CharAnimEvent.h"
 #include "presentation/Singleton.h"
 
@@ -320,7 +321,7 @@ void BattleCharBody::CameraShake(BattleCharBody* onTarget) {
         Debug::LogError("Not Find CameraShake");
         return;
     }
-    if (engine::Time::timeScale() < kDisableCameraShakeTime) shake->FireShake(45, 0.1f, 2, 2, 0.5f, 0, 0.3f, 0);
+    if (engine::Time::timeScale() < BattleClient::TovInGameOption::Get().DisableCameraShakeTime) shake->FireShake(45, 0.1f, 2, 2, 0.5f, 0, 0.3f, 0);
 }
 
 engine::Routine BattleCharBody::StoryAttackProc(engine::Ref<BattleCharBody> onTarget, int32_t damage, bool shake) {

@@ -102,7 +102,6 @@ public:
     // An attack clip without its hit event ends after this long (seconds).
     static constexpr float kHitWatchdog = 1.5f;
     // At or above this time scale an attack shakes no camera (the in-game option's default).
-    static constexpr float kDisableCameraShakeTime = 2.5f;
 
     std::string MeshName;
     engine::Ref<engine::Transform> BlockTR;

@@ -15,6 +15,7 @@
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "engine/Log.h"
+#include "engine/Triggers.h"
 #include "presentation/EffectCom.h"
 #include "sound/qoPlaySound.h"
 
@@ -354,6 +355,7 @@ TEST_F(RtEffectContainerTest, AnAwayScopeRowLandsOnThePlayersUnitsItsVolumeMisse
         SkillAbStateGroupData row = FixtureRow(1, 882001, 1, 16, c.name);  // the enemies, from the volume
         row.UseActionNameNum = 1;
         row.AddAbStateCon = static_cast<decltype(row.AddAbStateCon)>(1001);
+        row.ColliderType = c.volume;  // the row that owns the volume gives its kind
         rig.run.content.effects[c.name] = 0.5f;
         auto group = FixtureGroup(882, {row}, {FixtureAbState(882001, 0, 0, kMark, 1, 30)});
         m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, EnemyTeamIndex, breather, breather));
@@ -427,6 +429,10 @@ TEST_F(RtEffectContainerTest, AnEntryWithAVolumeLeavesItsScopeAndTimeForTheRowsT
         for (CBody* u : theirs) hp.push_back(u->stat.HP());
         SkillAbStateGroupData strike = FixtureRow(1, 881001, 1, 6, c.name);  // every opponent of the user
         strike.UseActionNameNum = 1;
+        // The row that owns the volume sizes it and scales the action.
+        strike.ColliderType = volume;
+        strike.RangeRT_X = 3, strike.RangeRT_Y = 4, strike.RangeRT_Z = 5;
+        strike.UseActionScaleRT = 2;
         SkillAbStateGroupData after = FixtureRow(2, 881003, 1, 15);  // the previous scope
         rig.run.content.effects[c.name] = 0.5f;
         auto group = FixtureGroup(881, {strike, after}, {FixtureAbState(881001, 19, 100), FixtureAbState(881003, 19, 7)});
@@ -436,6 +442,16 @@ TEST_F(RtEffectContainerTest, AnEntryWithAVolumeLeavesItsScopeAndTimeForTheRowsT
         m.FSkillMgr.UseSkillGroup(request);
         EffectCom* play = fx->GetEffectCom(c.name);
         ASSERT_NE(play, nullptr);
+        ASSERT_EQ(play->VisibleEffectList.size(), theirs.size());
+        engine::GameObject* instance = play->VisibleEffectList[0].Effect.get();
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->transform()->parent(), fx->tEffectComs) << "the manager holds the instances";
+        EXPECT_FLOAT_EQ(instance->transform()->localScale().x, scoped ? 2.0f : 1.0f);
+        if (scoped) {
+            auto* box = instance->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_FLOAT_EQ(box->size.y, 4.0f);
+        }
         if (scoped) {
             ASSERT_TRUE(request->Add);
             std::vector<CBody*> scope = request->Add->ScopeUnit, expected = theirs;

@@ -92,7 +92,7 @@ TEST(RtHudTexts, AStateCountShowsTwoToNineAndNineAbove) {
     for (const auto& [count, text] : cases) EXPECT_EQ(RtStateCountText(count), text) << count;
 }
 
-TEST_F(RtHudTest, SpeedPressesGoFastFastNormalAndStoreTheFlagEachTime) {
+TEST_F(RtHudTest, SpeedPressesStepThroughTheFastStepsAndStoreTheFlagEachTime) {
     UIBattleOption_RT* bar = hud->UIBattleOption.get();
     ASSERT_NE(bar, nullptr);
     // A first battle (flag unset) starts fast.
@@ -101,7 +101,8 @@ TEST_F(RtHudTest, SpeedPressesGoFastFastNormalAndStoreTheFlagEachTime) {
     EXPECT_EQ(bar->speedIndex, 0);
     bar->speedIndex = -1;
     engine::Time::set_timeScale(1);
-    const std::pair<float, bool> presses[] = {{1.3f, true}, {1.3f, true}, {1.0f, false}};
+    // One fast step by default: the presses go fast, normal, fast.
+    const std::pair<float, bool> presses[] = {{1.3f, true}, {1.0f, false}, {1.3f, true}};
     for (const auto& [scale, flag] : presses) {
         bar->OnClick_Speed();
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);

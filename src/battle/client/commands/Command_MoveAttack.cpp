@@ -204,7 +204,7 @@ void Command_Attack::WaitEffectHit() {
 
 void Command_Attack::End() {
     auto attack = std::dynamic_pointer_cast<Action_Attack>(Action);
-    const TovInGameOption& o = Client().Total().Options;
+    const InGameTimings& o = Client().Total().Options;
     Wait(attack && attack->FollowReAttack ? o.A_FollowReAttackWaitTIme : o.A_AttackWaitTime,
          [this] { NextAction(); });
 }

@@ -299,7 +299,9 @@ RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& ba
         data.cShake = shake->GetComponent<ShakeEffect>();
     if (FreeBattle::UI_FreeBattle* hud = CFunc::GetFreeBattleUI()) data.tSound = hud->PlaySound;
     data.UseTeamIndex = static_cast<BattleCommon::TeamIndex>(plan->UseTeamIndex);
-    player->OnFire(std::make_shared<RtEffectStep>(battle, plan), std::move(data));
+    auto link = std::make_shared<RtEffectStep>(battle, plan);
+    link->instancesNode = tEffectComs;
+    player->OnFire(std::move(link), std::move(data));
     ++StepPlays();
     return StepPlay::Played;
 }

@@ -541,6 +541,7 @@ bool FreeBattleSceneRoot::StartBattle() {
         Debug::LogError("FreeBattle : a side of the descriptor has no unit that could be made; no battle");
         return false;
     }
+    BattleClient::TovInGameOption::Ensure();
     RtConfig c;
     c.battleTime = FreeBattleConfig("RTBattle_battleTime");
     c.particleSpeed = FreeBattleConfig("REALTIME_SKILL_RUNNING_SPEED");

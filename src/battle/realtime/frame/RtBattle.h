@@ -235,7 +235,7 @@ struct RtConfig {
     float worldRaidInitialCool = -1;   // "WorldRaidInitialCool": the relic slots' first cool time
     float waypointSpeedTimes = -1;     // "WaypointFollowerCBodyStatMoveSpeedTimes"
     // The in-game option set (the guild boss's skill reads its speed and mode).
-    BattleClient::TovInGameOption inGameOption;
+    BattleClient::InGameTimings inGameOption = BattleClient::TovInGameOption::Get();
     // The keyed values of the skills ("MODE_B_SKILL_GROUP_" and "MODE_B_SKILL_STAT_TYPE_RATIO_"
     // followed by a number): the lookup when set, else the map.
     std::map<std::string, float> values;

@@ -1,5 +1,6 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
+#include "battle/client/InGameOption.h"
 #include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
@@ -273,7 +274,7 @@ void UIBattleOption_RT::SetUpSpeed(::GameMode mode) {
 
 void UIBattleOption_RT::OnClick_Speed() {
     ++speedIndex;
-    if (speedIndex >= kFastSteps) speedIndex = -1;
+    if (speedIndex >= static_cast<int32_t>(BattleClient::TovInGameOption::Get().FastTimeScaleTower.size())) speedIndex = -1;
     CFunc::SetLocalMemoryBool(kSpeedFlag, speedIndex >= 0, true);
     const float scale = speedIndex >= 0 ? kFastScale : 1.0f;
     RtHudShow(obj_SpeedBtn[1], scale != 1.0f);

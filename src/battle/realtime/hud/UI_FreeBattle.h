@@ -61,7 +61,6 @@ class UIBattleOption_RT : public engine::MonoBehaviour {
 public:
     static constexpr const char* kSpeedFlag = "SpeedUpRT";
     // The fast steps before the button returns to normal speed.
-    static constexpr int32_t kFastSteps = 2;
     static constexpr float kFastScale = 1.3f;
 
     engine::Ref<engine::GameObject> obj_Speed;

@@ -362,7 +362,7 @@ void FreeBattleSkillManager::UseUnitSkill(const UseUnitSkillInfo& info) {
 }
 
 bool FreeBattleSkillManager::GuildBossSkill(CBody* boss) {
-    const BattleClient::TovInGameOption& option = mgr_.config.inGameOption;
+    const BattleClient::InGameTimings& option = mgr_.config.inGameOption;
     const float speed = option.BRaidBossAniSlowTime == 0 ? 1.0f : option.BRaidBossAniSlowTime;
     const auto mode = static_cast<int32_t>(option.BRaidTestSkillMode);
     float wait = 0;

@@ -47,6 +47,7 @@ std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry, const Effect
                                                                 plan_.get());
         if (d->Data.TargetAICon == kPreSetTarget) d->FinalTargetUnits = d->targetUnits;
         if (volume && !scopeLeft) {
+            volumeOwner_ = d;
             // The entry's volume: its scope and duration go to the request for the rows that read
             // them (the previous scope's targets, the rush's charge time).
             scopeLeft = true;
@@ -166,6 +167,23 @@ void RtEffectStep::PlayEnd() {
     ApplyUntied();
     ended_ = true;
     mgr_.FSkillMgr.NextUseSkillGroup(plan_);
+}
+
+std::optional<RtEffectLink::VolumeRow> RtEffectStep::VolumeOwner() const {
+    if (!volumeOwner_) return std::nullopt;
+    const SkillAbStateGroupData& row = volumeOwner_->Data;
+    return VolumeRow{volumeOwner_->ID, row.ColliderType, {row.RangeRT_X, row.RangeRT_Y, row.RangeRT_Z},
+                     row.UseActionScaleRT};
+}
+
+std::optional<float> RtEffectStep::LoopDuration() const {
+    GroupEffectDataRT_2* step = Step();
+    const CBody* user = step && step->GroupData ? step->GroupData->UseUnit : nullptr;
+    if (!user || !user->info || !user->info->IsWorldBoss || user->pattern.RaidPatternAniType != 2)
+        return std::nullopt;
+    for (const RtBossPhase& phase : user->pattern.phases)
+        if (phase.AniType == 2) return phase.AniTime;
+    return std::nullopt;
 }
 
 float RtEffectStep::ParticleSpeed() const {

@@ -27,6 +27,12 @@ public:
     void PlayEnd() override;
     std::string ActionName() const override;
     float ParticleSpeed() const override;
+    std::optional<VolumeRow> VolumeOwner() const override;
+    engine::Transform* InstancesNode() const override { return instancesNode; }
+    std::optional<float> LoopDuration() const override;
+
+    // The effect manager's node for the play's instances.
+    engine::Transform* instancesNode = nullptr;
 
 private:
     GroupEffectDataRT_2* Step() const;
@@ -43,6 +49,7 @@ private:
     };
     std::vector<EndTargets> endTargets;
 
+    std::shared_ptr<GroupEffectTargetDetailRT_3> volumeOwner_;  // of the latest entry with a volume
     std::map<int32_t, std::vector<bool>> started_;  // by detail id: which targets were hit
     FreeBattleManager& mgr_;
     RtPlan plan_;
