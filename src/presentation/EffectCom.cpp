@@ -7,6 +7,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_Render.h"
 #include "sound/qoPlaySound.h"
+#include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Time.h"
@@ -58,6 +59,12 @@ engine::Transform* DamageActionNode(engine::Transform* t) {
     return nullptr;
 }
 
+// The real-time battle's scene: every play in it, with or without battle data, plays as it does.
+bool InRealTimeScene() {
+    const StageFlow* stage = StageFlow::Current();
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::FreeBattleZone;
+}
+
 void SetParent(engine::GameObject* obj, engine::Transform* parent) {
     if (parent) obj->transform()->SetParent(parent, false);
 }
@@ -82,8 +89,7 @@ EUtil::EffectAttachNode EffectCom::EmptyAttach(EffectAttachNode node) {
 
 void EffectCom::OnEnable() {
     deltaTime = 0.0f;
-    // A real-time play says so when it is fired.
-    isBmode = EffectDataRT != nullptr;
+    isBmode = EffectDataRT != nullptr || InRealTimeScene();
 }
 
 void EffectCom::OnDestroy() {
@@ -113,7 +119,7 @@ void EffectCom::OnFire(std::shared_ptr<std::vector<GroupEffectDetail>> data, Eff
     eData = std::move(data2);
     EffectDatas = std::move(data);
     EffectDataRT.reset();
-    isBmode = false;
+    isBmode = InRealTimeScene();
     link_ = link;
     SetUp();
     isFire = true;
@@ -123,7 +129,7 @@ void EffectCom::OnFire(std::shared_ptr<RtEffectLink> step, EffectComData data) {
     eData = std::move(data);
     EffectDatas.reset();
     EffectDataRT = std::move(step);
-    isBmode = EffectDataRT != nullptr;
+    isBmode = EffectDataRT != nullptr || InRealTimeScene();
     link_ = nullptr;
     SetUp();
     isFire = true;
@@ -133,7 +139,7 @@ void EffectCom::OnFire(EffectComData data) {
     eData = std::move(data);
     EffectDatas.reset();
     EffectDataRT.reset();
-    isBmode = false;
+    isBmode = InRealTimeScene();
     link_ = nullptr;
     SetUp();
     isFire = true;
@@ -186,16 +192,16 @@ void EffectCom::SetUp() {
             BuildTurnTargets(e);
 
         // The turn battle's HUD buttons are not on the real-time battle's screen.
-        if (EffectDataRT && IsHudAttach(s.eAttach)) continue;
+        if (isBmode && IsHudAttach(s.eAttach)) continue;
         int32_t n = static_cast<int32_t>(s.eEffectCnt);
         if (s.eAttach == EffectAttach::Target_Unit && !IsTool())
             n = static_cast<int32_t>(eData.TargetUnits.size());
         // A trigger volume finds its targets itself: it shows even when none is known yet.
-        if (EffectDataRT && s.eUserColType != EUtil::UseColliderType::None && n == 0) n = 1;
+        if (isBmode && s.eUserColType != EUtil::UseColliderType::None && n == 0) n = 1;
         // Only the entry right after a projectile entry waits for that projectile.
         const EffectComSub* before = ei > 0 ? &SubEffectList[ei - 1] : nullptr;
         const bool hit = before && !before->EffectName.empty() && IsProjectile(*before) &&
-                         !(EffectDataRT && IsHudAttach(before->eAttach));
+                         !(isBmode && IsHudAttach(before->eAttach));
 
         for (int32_t j = 0; j < n; ++j) {
             EffectComSub v;
