@@ -64,6 +64,10 @@ struct SummonRoadState {
     // The spell-group banner's single pull: its presentation walked (the book, the card turned),
     // a result row's spell read, the draw received; or left when the gold shown does not pay it.
     bool spellPulled = false, spellRowSeen = false, spellDone = false, spellLeft = false;
+    // The first gem pull's question is cancelled once (nothing is pulled, the screen read), then
+    // the same button is touched again and the question answered.
+    bool declined = false, pulledAgain = false;
+    std::string pullPath;  // the pull button touched last
 };
 SummonRoadState& SummonRoad() {
     static SummonRoadState s;
@@ -127,7 +131,8 @@ bool SummonIdle() {
 }  // namespace
 
 // From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
-// after the day's question (answered for the rest of the day) whose presentation is walked card by
+// after the day's question (cancelled once, nothing pulled, then asked again and answered for the
+// rest of the day) whose presentation is walked card by
 // card, a ticket pull, a gem ten-pull skipped to their result, each received; the unit banner's
 // premium reward, a spell-group banner's card and its details; and back to the lobby.
 // A refused gem pull's notice is answered and the same pull is made again on the same screen.
@@ -169,6 +174,7 @@ HeadlessScript::Script SummonRoadScript() {
                 Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " step " +
                     d->CurrentComponent->gameObject()->name());
         } else if (r == "summon: a gem pull") {
+            SummonRoad().pullPath = "UISummonPopup/normalTypeUI/btn_OneSummon";
             UISummonPopup* p = UISummonPopup::GetInst();
             UISummon_NormalTypeCom* n = p->normalTypeUI.get();
             Say("summon-road: summon screen with " + std::to_string(p->Gachas.size()) + " banner(s), single pull \"" +
@@ -180,6 +186,14 @@ HeadlessScript::Script SummonRoadScript() {
             Say("summon-road: the chances of box " + std::to_string(p->ratioInfo) + ": " + std::to_string(p->rows.size()) +
                 " row(s): " + ScreenTexts("UIProbabilityInfoPopup"));
             SummonRoad().ratesSeen = true;
+        } else if (r == "summon: the day's question declined") {
+            Say("summon-road: question \"" + UICommon4Popup::GetInst()->popupDesc + "\" cancelled");
+            SummonRoad().declined = true;
+        } else if (r == "summon: the pull again after the cancel") {
+            UISummonPopup* p = UISummonPopup::GetInst();
+            Say("summon-road: nothing pulled after the cancel: the screen shows \"" + (p->gem.get() ? p->gem->text() : std::string()) +
+                "\" gems, tickets " + std::to_string(SummonTickets()) + "; the same pull again");
+            SummonRoad().pulledAgain = true;
         } else if (r == "summon: the day's question") {
             Say("summon-road: question \"" + UICommon4Popup::GetInst()->popupDesc + "\"");
             if (SummonRoad().step == 2) SummonRoad().step = 3;
@@ -187,9 +201,11 @@ HeadlessScript::Script SummonRoadScript() {
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " before the ticket pull");
             SummonRoad().step = 4;
         } else if (r == "summon: a gem ten-pull") {
+            SummonRoad().pullPath = "UISummonPopup/normalTypeUI/btn_TenSummon";
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
             SummonRoad().step = 5;
         } else if (r == "summon: a single pull, the ten-pull too dear") {
+            SummonRoad().pullPath = "UISummonPopup/normalTypeUI/btn_OneSummon";
             UISummonPopup* p = UISummonPopup::GetInst();
             Say("summon-road: the ten-pull costs \"" + p->normalTypeUI->label_Price2->text() + "\", the screen shows \"" +
                 (p->gem.get() ? p->gem->text() : std::string()) + "\" gems: a single pull for \"" +
@@ -252,6 +268,7 @@ HeadlessScript::Script SummonRoadScript() {
                 " row(s) received");
             SummonRoad().spellDone = true;
         } else if (r == "summon: back to the lobby") {
+            if (!SummonRoad().declined) Say("summon-road: no gem pull asked the day's question: nothing to cancel");
             SummonRoad().step = 6;
         } else if (r == "lobby: summon") {
             SummonRoad().step = 1;
@@ -344,6 +361,13 @@ HeadlessScript::Script SummonRoadScript() {
     // The question is answered for the rest of the day: its box ticked, then yes.
     // Asked of the first gem pull: the single one, or the ten-pull when tickets paid the singles.
     auto asking = [at] { return (at(2)() || at(5)()) && UICommon4Popup::GetActive(); };
+    rules.push_back(touch("summon: the day's question declined", when([asking] {
+        return asking() && !SummonRoad().declined;
+    }, "UICommon4Popup/btn_No")));
+    rules.push_back(touch("summon: the pull again after the cancel", [at] {
+        const auto& run = SummonRoad();
+        return (at(2)() || at(5)()) && SummonIdle() && run.declined && !run.pulledAgain ? run.pullPath : std::string();
+    }));
     rules.push_back(touch("summon: not again today", when([asking] {
         return asking() && UICommon4Popup::GetInst()->toggleCheck.get() &&
                !UICommon4Popup::GetInst()->toggleCheck->value();

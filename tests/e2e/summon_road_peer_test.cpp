@@ -1,8 +1,8 @@
 // The summon road end to end: the client executable, headless, against the local servers, driven
 // by its built-in summon-road script: the summon screen from the lobby's summon button, the unit
-// banner, a gem pull after the day's question (its presentation walked card by card), a ticket
-// pull and a gem ten-pull without asking again (skipped to their result), each received, and
-// back to the lobby.
+// banner, a gem pull after the day's question (cancelled once, then answered; its presentation
+// walked card by card), a ticket pull and a gem ten-pull without asking again (skipped to their
+// result), each received, and back to the lobby.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,14 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: summon screen with 3 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
         << out;
     EXPECT_TRUE(has("script summon-road: question \"[2e2825]Spend 30 gems to summon 1 times?")) << out;
+    // The question is cancelled once first: nothing is pulled, the gems shown are untouched, and the
+    // same button asks again.
+    EXPECT_TRUE(has("script summon-road: question \"[2e2825]Spend 30 gems to summon 1 times?[-]\" cancelled")) << out;
+    EXPECT_TRUE(has("script summon-road: nothing pulled after the cancel: the screen shows \"350\" gems, tickets 0; the same pull again"))
+        << out;
+    EXPECT_LT(run.At("script summon-road: summon: the day's question declined (UICommon4Popup/btn_No)"),
+              run.At("script summon-road: summon: the day's question (UICommon4Popup/btn_Yes)"))
+        << out;
     // The first presentation is walked: the portal entered by a tap on it, the intro, the first
     // card's box, its flash and its piece card closed by its OK, then the result with the card and
     // the bonus ticket.
