@@ -788,6 +788,7 @@ struct UnitsRoadState {
     // Before the exit, the detail's other buttons one after the other: the index of the next.
     size_t detailStation = 0;
     bool detailRated = false, detailSlotTouched = false, detailChangeAsked = false;  // what the walk asked for
+    bool ratingBackKey = false;  // the back key was pressed on the rating board
     int32_t detailArrowFrom = -1;  // the browse's unit before the arrow, -1 before it
     std::string detailNameFrom;
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
@@ -1247,9 +1248,18 @@ HeadlessScript::Script UnitsRoadScript() {
              return p.btn_CharRank && p.btn_CharRank->activeInHierarchy() ? std::string("UIChInfoShowPopup/btn_CharRank") : std::string();
          })},
         {"unit detail: rating closed", [] {
-             if (!UICharMarkingPopup::GetActive()) return UnitsRoad().detailRated ? std::string("-") : std::string();
-             // Its ratings' reply fills it again: the close waits for it.
-             return MessageOpen() || UILoadingPopup::GetActive() ? std::string("-") : std::string("UICharMarkingPopup/btn_Close");
+             auto& u = UnitsRoad();
+             if (!UICharMarkingPopup::GetActive()) {
+                 if (!u.ratingBackKey) return u.detailRated ? std::string("-") : std::string();
+                 Say(std::string("units-road: the back key closed the rating board, ") +
+                     (OpenUnitDetail() ? "the detail stays" : "and the detail under it"));
+                 return std::string();
+             }
+             // Its ratings' reply fills it again: the back key waits for it.
+             if (MessageOpen() || UILoadingPopup::GetActive() || u.ratingBackKey) return std::string("-");
+             u.ratingBackKey = true;
+             engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+             return std::string("-");
          }},
         {"unit detail: weapon slot", onDetail([](UIChInfoShowPopup& p) {
              engine::GameObject* holder = p.tr_EquipAttack.get();

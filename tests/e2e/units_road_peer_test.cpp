@@ -64,11 +64,12 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
         << run.out;
     EXPECT_LT(run.out.find("unit detail: info tab"), run.out.find("script units-road: unit detail: exit")) << run.out;
     // Before its exit the detail's battle modes, skill tooltip, rating board and worn weapon are
-    // touched, each closed again; the weapon's change opens its equip list over the detail (its
-    // exit is touched there), and the detail captions its figures.
+    // touched, each closed again (the rating board by the back key, the detail staying); the
+    // weapon's change opens its equip list over the detail (its exit is touched there), and the
+    // detail captions its figures.
     size_t at = run.out.find("unit detail: info tab");
     for (const char* step : {"unit detail: real-time mode", "unit detail: turn mode", "unit detail: skill tooltip closed",
-                             "unit detail: rating closed (UICharMarkingPopup/btn_Close)",
+                             "the back key closed the rating board, the detail stays",
                              "unit detail: weapon slot (UIChInfoShowPopup/gInfo/obj_Equip/tr_EquipAttack/",
                              "option chances: closed", "item detail: change (UIItemInfoPopup/btn_Change)",
                              "equip list: closed (UIItemEquipPopup/btn_Exit)",

@@ -26,6 +26,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/UnitFormulas.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -136,6 +137,8 @@ UIListItem_CharRanking* MakeRankRow(GameObject* parent, UICharRanking* owner, in
 
 void BuildMarking(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UICharMarkingPopup>(root, kMarkingDepth);
+    // Over a unit's detail (8) the back key closes the board first; a zoom (10) ranks higher.
+    root.AddComponent<EscapeReceiver>()->nDepth = 9;
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Close", "X", p, &UICharMarkingPopup::OnCloseClick, 50, 50, 3), {600, 320, 0});
     p->uPortraitTex = Build::At(Build::Texture(root, "uPortraitTex", 120, 120, 2), {-500, 240, 0});
@@ -577,6 +580,11 @@ void UICharMarkingPopup::OnCloseClick() {
     Close();
     // The ranking under it keeps the lobby paused.
     if (!UICharRanking::GetActive()) SceneUI::SetLobbyBattlePause(false);
+}
+
+bool UICharMarkingPopup::EscapeCloseEvent() {
+    if (!UICharRanking::GetActive()) SceneUI::SetLobbyBattlePause(false);
+    return true;
 }
 
 // ---- calls by name ------------------------------------------------------------------------------

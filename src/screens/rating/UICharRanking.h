@@ -154,6 +154,8 @@ public:
     // The rating is given: the star buttons do nothing and the rate button is off.
     bool IsStarLocked() const;
     const std::vector<UIListItem_CharMarkData*>& Posts() const { return posts_; }
+    // The back key closes the board as its close button does.
+    bool EscapeCloseEvent() override;
 
 protected:
     void OnStartAfter() override;

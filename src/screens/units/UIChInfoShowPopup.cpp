@@ -11,6 +11,7 @@
 #include "core/CFunc.h"
 #include "flow/Managers.h"
 #include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "data/CData.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
@@ -111,6 +112,7 @@ void BuildDetailPopup(GameObject& root) {
         Build::At(Build::Button(root, "btn_Right", ">", p, &UIChInfoShowPopup::OnClick_RightBtn, 50, 80, 3),
                   {-130, 0, 0})
             ->gameObject();
+    p->ttVoice = Build::Child(root, "Voice")->AddComponent<qoVoiceSound>();
     p->fx_ChangeCostume = Hidden(Build::Child(p->tr_Skeleton.get(), "fx_ChangeCostume"));
     p->obj_VfxPos = Hidden(Build::Child(p->tr_Skeleton.get(), "obj_VfxPos"));
     Build::At(Build::Button(root, "btn_Zoom", "+", p, &UIChInfoShowPopup::OnClick_Zoom, 44, 44, 3),
@@ -489,8 +491,14 @@ void UIChInfoShowPopup::OnDisableAfter() {
     displayCopy_.reset();
     _tooltips = nullptr;
     normalSkill_.reset();
+    // The level-up effect does not outlive the popup.
+    unitUpEffectLeft_ = 0.0f;
+    engine::Show(obj_VfxPos, false);
     // A unit opened from a summon's result or its suggestion list hid them, which come back now.
-    if (UIGacha::IsInst()) UIGacha::GetInst()->gameObject()->SetActive(true);
+    if (UIGacha::IsInst()) {
+        SetHaveChar(true);
+        UIGacha::GetInst()->gameObject()->SetActive(true);
+    }
     if (UIUSuggestionPopup::IsInst()) UIUSuggestionPopup::GetInst()->gameObject()->SetActive(true);
 }
 
@@ -687,7 +695,7 @@ void UIChInfoShowPopup::SetChTexture() {
     StopVoice();
     if (UIHud_Lobby::Get() && _selectUnit->IsHave() && !_selectUnit->IsMonster)
         if (SoundManager* sound = Managers::I() ? Managers::I()->Sound() : nullptr)
-            sound->PlayVoice(_selectUnit->UnitID, nullptr, true, false);
+            sound->PlayVoice(_selectUnit->UnitID, ttVoice.get(), true, false);
 }
 
 void UIChInfoShowPopup::SetupSkeleton(GameObject* model) {
@@ -1043,7 +1051,7 @@ void UIChInfoShowPopup::SetGetUnitSkillCondition(int32_t reinforceType) {
 }
 
 void UIChInfoShowPopup::StopVoice() {
-    // The popup has no voice player of its own: the lobby's plays the lines.
+    if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
 }
 
 // ---- the calls of the growth and equipment replies ----------------------------------------------

@@ -61,6 +61,7 @@ class SkillCommonData;
 }
 
 class Notice_NewUnitStoryComponent;
+class qoVoiceSound;
 
 class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup>, public LockEventDelegate {
 public:
@@ -90,6 +91,8 @@ public:
     engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
     // The badge of the unit's new character story, on the story toggle.
     engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;
+    // The unit's lines play here.
+    engine::Ref<qoVoiceSound> ttVoice;
     // The unit's large picture where its model stands (the model itself draws in 3D only).
     engine::Ref<engine::ui::UITexture> tex_ModelPicture;
     engine::Ref<engine::ui::UISprite> spr_GradeStar, uGrade, spr_Piece;

@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "flow/Managers.h"
 #include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "data/CData.h"
 #include "data/CostumeDataBase.h"
 #include "data/qoLocalization.h"
@@ -513,7 +514,7 @@ void UIChInfoShowPopup::OnClick_SkeletonClick() {
     if (UIHud_Lobby::Get() && (_selectCostumeId < 1 || (t && t->GetCostume(_selectCostumeId)))) {
         if (Managers::IsInstance())
             if (SoundManager* sound = Managers::I()->Sound())
-                sound->PlayVoice(_selectUnit->UnitID, nullptr, true, false);
+                sound->PlayVoice(_selectUnit->UnitID, ttVoice.get(), true, false);
         Debug::Log("OnClick_SkeletonClick : " + std::to_string(_selectUnit->UnitID), DLogType::Log);
     }
     if (engine::GameObject* model = skeletonModel_.get()) AnimationUtil::PlayPoseThenIdle(model, "Pose_Touch");

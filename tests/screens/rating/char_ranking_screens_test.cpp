@@ -16,6 +16,8 @@
 #include "screens/lobby/ContentBanners.h"
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/rating/UICharRanking.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "engine/Input.h"
 #include "data/UnitDataBase.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
@@ -107,6 +109,27 @@ TEST_F(CharRankingScreensTest, TheRankingListsUnitsByRankAndARowOpensTheUnitsBoa
     UICharRanking::SetActive(false);
     Frame();
     EXPECT_EQ(engine::AssetBundle::Find("lobby_uicharranking"), nullptr);
+}
+
+// A unit's board opened over its detail: the back key closes the board and the detail stays,
+// then the next one closes the detail.
+TEST_F(CharRankingScreensTest, TheBackKeyClosesTheBoardOverAUnitsDetailBeforeTheDetail) {
+    UIChInfoShowPopup::SetActive(true);
+    ASSERT_TRUE(UIChInfoShowPopup::GetInst());
+    const UnitMetaData row = *UnitDataBase::GetUnitMetaData(1001);
+    UIChInfoShowPopup::GetInst()->Initialize(row, {row}, false, EUtil::InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    Frame();
+    ASSERT_TRUE(Board(""));
+    const auto back = [this] {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Frame();
+        Frame();
+    };
+    back();
+    EXPECT_FALSE(UICharMarkingPopup::GetActive());
+    EXPECT_TRUE(UIChInfoShowPopup::GetActive());
+    back();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
 }
 
 TEST_F(CharRankingScreensTest, TheDetailButtonAsksForTheBattlePowerRankingsFirstPage) {

@@ -39,6 +39,12 @@
 #include "data/ResourceLoader.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
+#include "core/AppRootTestSupport.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_SettingMirrors.h"
+#include "flow/Managers.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 
 namespace unit_detail_popup_test {
 
@@ -361,6 +367,63 @@ TEST_F(UnitDetailModelTest, ATouchOfTheModelPlaysTheTouchPoseThenIdle) {
     EXPECT_EQ(Pose(*p), "Pose_Touch");
     RunFrames(60);
     EXPECT_EQ(Pose(*p), "Pose_idle");
+}
+
+// In the lobby an owned unit's wait line plays on the popup's own voice player when it is shown
+// and again when its model is touched; a unit not owned stays silent.
+class UnitDetailVoiceTest : public UnitDetailPopupTest {
+protected:
+    void SetUp() override {
+        UnitDetailPopupTest::SetUp();
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        assets_.AddSound("voicejp", "Voice_1001", 1.5f, "_jp.ogg");
+        assets_.Install();
+        managers->AddComponent<SoundManager>();
+        Managers::I()->Awake();
+        keepVoice_ = CFunc::Mirror.SelectVoice;
+        CFunc::Mirror.SelectVoice = "voicejp";
+        SoundManager::hooks().unitVoiceLine = [this](int32_t unit, EUtil::DialogueType) {
+            asked_.push_back(unit);
+            return std::optional<SoundManager::VoiceLine>(SoundManager::VoiceLine{"idle", "Voice_1001", "Hello"});
+        };
+        engine::GameObject* hud = engine::GameObject::Create("hud");
+        hud->AddComponent<UIHud_Lobby>();
+        CFunc::Scene.UIHUD = hud;
+    }
+    void TearDown() override {
+        CFunc::Scene.UIHUD.reset();
+        SoundManager::hooks().unitVoiceLine = nullptr;
+        CFunc::Mirror.SelectVoice = keepVoice_;
+        UnitDetailPopupTest::TearDown();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+    }
+    static bool Speaking(const UIChInfoShowPopup& p) {
+        return p.ttVoice && p.ttVoice->audiosource() && p.ttVoice->audiosource()->isPlaying();
+    }
+    TestAssets assets_;
+    std::string keepVoice_;
+    std::vector<int32_t> asked_;
+};
+
+TEST_F(UnitDetailVoiceTest, AnOwnedUnitSpeaksOnThePopupsVoicePlayerWhenShownAndTouched) {
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(asked_, std::vector<int32_t>{1001});
+    EXPECT_TRUE(Speaking(*p));
+    p->ttVoice->StopVoice();
+    p->OnClick_SkeletonClick();
+    EXPECT_EQ(asked_, (std::vector<int32_t>{1001, 1001}));
+    EXPECT_TRUE(Speaking(*p));
+
+    // A unit the player does not own is silent, shown or touched; the touch stops the line before.
+    asked_.clear();
+    Record(1003)->IsHave = false;
+    p->Initialize(Row(1003), Rows({1003}), false, InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    p->OnClick_SkeletonClick();
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_FALSE(Speaking(*p));
 }
 
 // The story button closes the popup and the unit hub under it and asks for the stories.
