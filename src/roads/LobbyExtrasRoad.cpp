@@ -37,10 +37,12 @@
 #include "screens/ranking/UIRanking.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
 #include "screens/shop/rows/PackageRows.h"
+#include "screens/shop/rows/StoreRows.h"
 #include "state/ShopRecords.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
@@ -969,7 +971,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
         Say("lobby-extras-road: the zoom is over, the lobby's interface shows again");
     });
     // The lobby bars: the left menu's messages (which keeps the lobby as it is), ranking and
-    // missions (each screen left by the back key) and the bottom bar's friends (a notice).
+    // missions (each screen left by the back key), the bottom bar's friends (a notice) and its shop
+    // (the game-currency shop, left by the back key).
     enum class BarAnswer { Nothing, Notice, Screen };
     struct Bar {
         const char* what;
@@ -977,14 +980,27 @@ HeadlessScript::Script LobbyExtrasRoad() {
         BarAnswer answer;
         bool (*open)();
         const char* lockPath;  // the locked face a content not yet open shows instead
+        std::string (*shows)();  // what the opened screen shows, where more than its name tells
     };
     static const Bar kBars[] = {
-        {"the left menu's messages", "UILeft/Menu_Group/Btn_Message", BarAnswer::Nothing, nullptr, nullptr},
+        {"the left menu's messages", "UILeft/Menu_Group/Btn_Message", BarAnswer::Nothing, nullptr, nullptr, nullptr},
         {"the left menu's ranking", "UILeft/Menu_Group/Btn_Rank", BarAnswer::Screen, [] { return UIRanking::GetActive(); },
-         "UILeft/Menu_Group/Btn_Lock_Rank"},
+         "UILeft/Menu_Group/Btn_Lock_Rank", nullptr},
         {"the left menu's missions", "UILeft/Menu_Group/Btn_Mission", BarAnswer::Screen, [] { return UIAllmissionPopup::GetActive(); },
-         "UILeft/Menu_Group/Btn_Lock_Mission"},
-        {"the bottom bar's friends", "UIDown/Btn_Friend", BarAnswer::Notice, nullptr, nullptr}};
+         "UILeft/Menu_Group/Btn_Lock_Mission", nullptr},
+        {"the bottom bar's friends", "UIDown/Btn_Friend", BarAnswer::Notice, nullptr, nullptr, nullptr},
+        {"the bottom bar's shop", "UIDown/Btn_Shop", BarAnswer::Screen, [] { return UIStore::GetActive(); }, nullptr, [] {
+             // The shop's tabs and the one it opened on.
+             std::string tabs, on;
+             for (const auto& row : UIStore::GetInst()->_Category) {
+                 const UIListItem_StoreList* r = row.get();
+                 if (!r) continue;
+                 const std::string name = LabelText(r->uName1.get());
+                 tabs += (tabs.empty() ? "\"" : ", \"") + name + "\"";
+                 if (r->gSelect && r->gSelect->activeSelf()) on = name;
+             }
+             return "the shop with the tabs " + tabs + ", on \"" + on + "\"";
+         }}};
     constexpr size_t kBarCount = std::size(kBars);
     std::vector<HeadlessScript::Rule> bars;
     const auto barTurn = [&w](size_t i) { return w.zoomDone && w.barStep == i && !w.barPressed && LobbyIdle() && !UILoadingPopup::GetActive(); };
@@ -1026,7 +1042,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
         }
         if (bar.answer == BarAnswer::Screen) {
             w.barOpen = true;
-            Say(std::string("lobby-extras-road: ") + bar.what + " opens its screen: " + OnScreen() + "; the back key leaves it");
+            Say(std::string("lobby-extras-road: ") + bar.what + " opens " + (bar.shows ? bar.shows() : "its screen: " + OnScreen()) +
+                "; the back key leaves it");
             engine::Input::InjectKeyPress(engine::KeyCode::Escape);
             return;
         }

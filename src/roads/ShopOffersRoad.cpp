@@ -168,10 +168,10 @@ HeadlessScript::Script ShopOffersRoad() {
     auto at = [&w](int32_t n) { return [&w, n] { return w.step == n; }; };
     std::vector<HeadlessScript::Rule> rules;
     // While a condition offer runs the lobby shows its limited-offer button with the time left: it
-    // opens the cash shop on the limited offers. Otherwise the shop button, then the offers' tab.
+    // opens the cash shop on the limited offers. Otherwise the cash shop button, then the offers' tab.
     rules.push_back(TouchWhen("lobby: the limited offer", [at] { return at(0)() && InLobby() && !CashShop() && LimitOfferShown(); },
                               "Btn_LimitShop/UnLock"));
-    rules.push_back(TouchWhen("lobby: cash shop", [at] { return at(0)() && InLobby() && !CashShop() && !LimitOfferShown(); }, "UIDown/Btn_Shop"));
+    rules.push_back(TouchWhen("lobby: cash shop", [at] { return at(0)() && InLobby() && !CashShop() && !LimitOfferShown(); }, "Btn_CashShop/UnLock"));
     // A touch that lands while the shop is still settling is swallowed: the tab is touched again
     // until it shows.
     rules.push_back(TouchWhen("cash shop: the limited offers", [at] { return at(1)() && ShopIdle() && !OffersTabShown(); },

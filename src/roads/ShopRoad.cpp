@@ -436,7 +436,7 @@ HeadlessScript::Script ShopRoadScript() {
     }));
     rules.push_back(touch("shop: back to the lobby", [step] { return step(18)() && UIStore::GetActive() && NoShopPopup(); },
                           "UIStore/gTop/btn_Close"));
-    rules.push_back(touch("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, "UIDown/Btn_Shop"));
+    rules.push_back(touch("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, "Btn_CashShop/UnLock"));
     // The cash shop's first row on offer for money.
     HeadlessScript::Rule moneyRow{"cash shop: the money row", {}, 2};
     moneyRow.target = [] {

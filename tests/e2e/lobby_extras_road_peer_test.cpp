@@ -120,6 +120,8 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              // The left menu's zoom: the interface gone, the main unit close up, a tap back.
                              "script lobby-extras-road: the zoom hides the lobby's interface and shows Leah close up",
                              "script lobby-extras-road: the zoom is over, the lobby's interface shows again",
+                             // The bottom bar's shop is the game-currency shop, on its gold tab.
+                             "script lobby-extras-road: the bottom bar's shop opens the shop with the tabs \"Gold Shop\", on \"Gold Shop\"",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
@@ -179,6 +181,8 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
         << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the profile's block \"All Time\": units ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the profile's colosseum tab: deck \"Colosseum Deck\", power ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the bottom bar's shop opens the shop with the tabs \"Gold Shop\", \"Supply Depot\", "
+                        "\"Night Market\", on \"Gold Shop\"")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 

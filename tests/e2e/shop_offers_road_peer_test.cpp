@@ -84,7 +84,7 @@ TEST(ShopOffersRoadTest, ARunningConditionOfferIsShownAndItsLobbyButtonOpensTheO
         // Two hours from the servers' answer: a minute or so has gone by the time it is read.
         EXPECT_TRUE(run.Has("script shop-offers-road: the lobby's limited offer, \"1h 5")) << run.out;
         EXPECT_TRUE(run.Has("script shop-offers-road: lobby: the limited offer (Btn_LimitShop/UnLock)")) << run.out;
-        EXPECT_FALSE(run.Has("lobby: cash shop (UIDown/Btn_Shop)")) << run.out;
+        EXPECT_FALSE(run.Has("lobby: cash shop (Btn_CashShop/UnLock)")) << run.out;
         EXPECT_TRUE(run.Has("script shop-offers-road: back in the lobby after the limited offer's package")) << run.out;
         std::ifstream in(shots / "layout-check.txt");
         std::stringstream report;

@@ -352,7 +352,8 @@ void UIDown::FormationOnClick() {
     UIWaitingRoom_Popup::SetActive(true);
 }
 void UIDown::Shop_OnClick() {
-    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
+    // The shop for game currency on its gold tab; the cash shop has its own button on the HUD.
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Gold);
 }
 void UIDown::ShopOnClick() {
     InitDown();

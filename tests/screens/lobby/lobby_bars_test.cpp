@@ -4,9 +4,13 @@
 
 #include "LobbyTestSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "data/UserDataBase.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIDriver.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
@@ -147,6 +151,40 @@ TEST_F(LobbyBarsTest, ThePopupQueuesLinksPressTheBarsButtons) {
     links.inventory();
     Frame();
     EXPECT_TRUE(UIWaitingRoom_Popup::GetActive());
+}
+
+// The bottom bar's shop and the top bar's "+" buttons ask for the game-currency shop on its gold
+// tab; the "+" buttons leave the currency they stand for as the shop's hint.
+TEST_F(LobbyBarsTest, TheShopButtonsAskForTheGoldTabOfTheShop) {
+    managers->AddComponent<SocketManager>();
+    OpenLobby();
+    auto& asked = EconomyRequests::State().shopList;
+    asked.clear();
+    const auto dropSpinner = [] {
+        if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    };
+    ASSERT_TRUE(engine::ui::UIDriver::Click(down->gameObject(), "Btn_Shop"));
+    dropSpinner();
+    struct Plus {
+        const char* name;
+        int32_t hint;
+    };
+    for (const Plus& plus : {Plus{"Btn_Coin", 1}, Plus{"Btn_Cash", 2}}) {
+        CFunc::HandOver.GotoCurrecyType = 0;
+        engine::GameObject* pressed = engine::GameObject::Create(plus.name);
+        top->Shop_OnClick(pressed);
+        EXPECT_EQ(CFunc::HandOver.GotoCurrecyType, plus.hint) << plus.name;
+        engine::Object::DestroyImmediate(pressed);
+        dropSpinner();
+    }
+    ASSERT_EQ(asked.size(), 3u);
+    for (const auto& a : asked) {
+        EXPECT_EQ(a.callType, 2);
+        EXPECT_EQ(a.targetValue, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::Gold));
+        EXPECT_EQ(a.beforeUi, 1000);
+    }
+    asked.clear();
+    CFunc::HandOver.GotoCurrecyType = 0;
 }
 
 // The roster opened from the bottom bar hides the left menu; leaving it returns to the lobby's
