@@ -20,7 +20,7 @@
 #include "screens/formation/FormationCards.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"

@@ -21,7 +21,7 @@
 #include "screens/lobby/ContentBanners.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyMainCharacter.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "net/SocketHooks.h"
 #include "sound/qoPlaySound.h"
 #include "state/MailNoticeRecords.h"

@@ -32,7 +32,7 @@
 #include "state/StateLinks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/equipment/UIEquipment.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/NotifyManager.h"
 #include "state/OtherUsers.h"

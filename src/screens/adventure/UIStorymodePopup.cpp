@@ -25,7 +25,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/NotifyManager.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"

@@ -33,7 +33,7 @@
 #include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitModels.h"
 #include "screens/adventure/UIOutside.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/BattleStartRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

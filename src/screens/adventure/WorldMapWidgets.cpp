@@ -24,7 +24,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"

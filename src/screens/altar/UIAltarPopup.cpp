@@ -39,7 +39,7 @@
 #include "state/SummonRecords.h"
 #include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"

@@ -20,7 +20,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/BattleStartRecords.h"

@@ -28,7 +28,7 @@
 #include "screens/equipment/UIListItem_AddAbility.h"
 #include "screens/equipment/UIListItem_InventoryEquip.h"
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "sound/SoundManager.h"
 #include "ui/framework/UI.h"

@@ -23,7 +23,7 @@
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"

@@ -34,7 +34,7 @@
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/guildwar/UIGuildWarHistoryPopup.h"
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"

@@ -23,7 +23,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/UISliderBuyPopup.h"

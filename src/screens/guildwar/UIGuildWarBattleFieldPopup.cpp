@@ -20,7 +20,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 #include "screens/guildwar/UIGuildWarUserInfoPopup.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"

@@ -28,7 +28,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guildwar/UIListItem_GuildBuff.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildWarRecords.h"
 #include "data/StateServices.h"

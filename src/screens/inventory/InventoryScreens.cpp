@@ -28,7 +28,7 @@
 #include "presentation/SmallBehaviours.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/UIInventory.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "ui/framework/PopupManager.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/equipment/UIItemPopups.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/EquipmentItem.h"
 #include "state/OtherUsers.h"
 #include "state/SkillDescText.h"

@@ -17,7 +17,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "net/FriendRequests.h"
 #include "net/SocketManager.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/SocialRecords.h"

@@ -25,7 +25,7 @@
 #include "net/SocketManager.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/spells/UISpellInfoShowPopup.h"

@@ -1,6 +1,6 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "ui/framework/PopupManager.h"
 #include "screens/lobby/LobbyBars.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/equipment/ItemUIComponent.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

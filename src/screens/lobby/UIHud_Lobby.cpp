@@ -76,7 +76,7 @@
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyHudPanels.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"

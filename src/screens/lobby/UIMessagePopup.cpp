@@ -29,7 +29,7 @@
 #include "net/SocketRequests.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/LobbyUi.h"

@@ -30,7 +30,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"

@@ -17,7 +17,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/missions/MissionRows.h"
 #include "screens/lobby/UIHud_Lobby.h"

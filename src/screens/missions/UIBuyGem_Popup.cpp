@@ -16,7 +16,7 @@
 #include "net/EconomyRequests.h"
 #include "net/MissionRequests.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/missions/MissionRows.h"
 #include "screens/pve/UIDispatch.h"

@@ -24,7 +24,7 @@
 #include "net/ContractRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyCharTouch.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIListItem_AttendanceReward.h"

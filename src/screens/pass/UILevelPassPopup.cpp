@@ -19,7 +19,7 @@
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pass/PassScreen.h"

@@ -20,7 +20,7 @@
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pass/PassScreen.h"
 #include "screens/pve/UIDispatch.h"

@@ -24,7 +24,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "net/SocketHooks.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeonLookup.h"

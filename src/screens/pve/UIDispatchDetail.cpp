@@ -19,7 +19,7 @@
 #include "net/DispatchRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDispatch.h"
 #include "sound/SoundManager.h"

@@ -12,7 +12,7 @@
 #include "net/QuestRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/ShopUi.h"
 #include "state/CFunc_Items.h"

@@ -28,7 +28,7 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "data/ItemTables.h"
 #include "base/CsFormat.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/SpellCurrency.h"
 #include "screens/spells/UIListItem_Skill.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/UIWidget.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/RPro.h"

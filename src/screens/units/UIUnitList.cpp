@@ -38,7 +38,7 @@
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyUi.h"
 #include "ui/framework/SceneUI.h"

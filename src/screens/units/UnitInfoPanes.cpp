@@ -21,7 +21,7 @@
 #include "engine/ui/UIWidget.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"

@@ -28,7 +28,7 @@
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/guild/GuildUi.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/lobby/LobbyEffects.h"

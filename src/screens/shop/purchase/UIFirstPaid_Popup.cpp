@@ -11,7 +11,7 @@
 #include "data/ItemTables.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/ShopUi.h"
 #include "state/EventRecords.h"
 #include "ui/framework/EscapeSender.h"
