@@ -18,7 +18,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/FormationCards.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIZoomPopup.h"

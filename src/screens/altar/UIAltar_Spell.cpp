@@ -32,7 +32,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

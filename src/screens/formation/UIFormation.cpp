@@ -4,7 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 

@@ -34,7 +34,7 @@
 #include "screens/lobby/UIChat_Popup.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"

@@ -30,7 +30,7 @@
 #include "screens/missions/UIListItem_AttendanceReward.h"
 #include "screens/events/EventPanels.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"

@@ -31,7 +31,7 @@
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/SpellCurrency.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"

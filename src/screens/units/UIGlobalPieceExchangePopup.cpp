@@ -19,7 +19,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"

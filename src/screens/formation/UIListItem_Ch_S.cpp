@@ -1,4 +1,4 @@
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 
 #include <string>
 #include <utility>
