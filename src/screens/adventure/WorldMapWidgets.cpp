@@ -21,7 +21,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "state/StoryProgress.h"
 #include "screens/adventure/UIWorldMap.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "screens/lobby/LobbyNavigationCalls.h"

@@ -18,7 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIOutside.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"

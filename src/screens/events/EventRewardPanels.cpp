@@ -24,7 +24,7 @@
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"

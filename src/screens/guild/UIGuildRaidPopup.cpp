@@ -18,7 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/GuildRaidRequests.h"
 #include "net/SocketHooks.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ChatRequests.h"
 #include "screens/lobby/UIChatRows.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "net/FriendRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigationCalls.h"

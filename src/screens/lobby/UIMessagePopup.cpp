@@ -33,7 +33,7 @@
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "tutorial/TutorialController.h"
 #include "state/ItemInfo.h"
 #include "state/EquipmentItem.h"

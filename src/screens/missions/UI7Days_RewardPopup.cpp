@@ -13,7 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "screens/lobby/LobbyNavigationCalls.h"

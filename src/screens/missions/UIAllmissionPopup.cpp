@@ -14,7 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigationCalls.h"

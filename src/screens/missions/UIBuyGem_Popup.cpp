@@ -15,7 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/MissionRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/missions/MissionRows.h"

@@ -18,7 +18,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"

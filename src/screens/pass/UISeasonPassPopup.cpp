@@ -19,7 +19,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pass/PassScreen.h"

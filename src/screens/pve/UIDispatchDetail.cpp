@@ -18,7 +18,7 @@
 #include "flow/Managers.h"
 #include "net/DispatchRequests.h"
 #include "screens/adventure/AdventureUi.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDispatch.h"

@@ -11,7 +11,7 @@
 #include "net/ContentRequests.h"
 #include "net/QuestRequests.h"
 #include "screens/adventure/AdventureUi.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/ShopUi.h"

@@ -15,7 +15,7 @@
 #include "net/ContentRequests.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/PveTickets.h"
 #include "screens/pve/PveUi.h"

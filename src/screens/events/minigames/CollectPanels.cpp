@@ -22,7 +22,7 @@
 #include "engine/ui/UITweener.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
