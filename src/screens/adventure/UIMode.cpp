@@ -1,4 +1,5 @@
 #include "screens/adventure/UIMode.h"
+#include "screens/adventure/AdventureOpeners.h"
 #include "screens/arena/ArenaHub.h"
 
 #include "core/CFunc.h"
@@ -444,4 +445,19 @@ void UIMode::InitSetting() {
         if (auto* lobbyMain = main->GetComponent<LobbyMain>())
             if (qoVoiceSound* voice = lobbyMain->tVoiceSound.get()) voice->Stop();
     if (UITop* top = UITop::GetInst()) top->ActiveGoodsInfo(false);
+}
+
+void InstantiateUIMode(engine::Transform* parent) {
+    engine::Object::Instantiate(UIMode::kTemplate, parent);
+}
+
+void RefreshUIMode() {
+    if (UIMode* mode = UIMode::GetInst()) {
+        mode->Initialize();
+        mode->SetSubStoryMode();
+    }
+}
+
+void ShowUIMode() {
+    if (UIMode* mode = UIMode::GetInst()) mode->gameObject()->SetActive(true);
 }

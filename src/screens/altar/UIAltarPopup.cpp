@@ -1,4 +1,5 @@
 #include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/AltarOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1676,4 +1677,10 @@ void UIAltarPopup::AlchemyEffect_TutoFin() {
     tutoAlchemyMaterialIds.clear();
     SetToggleUI();
     Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarUnitSynthetic);
+}
+
+void OpenAltarMain() { UIAltarMain::Open(); }
+
+void RefreshAltarList() {
+    if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
 }

@@ -1,4 +1,5 @@
 #include "screens/altar/UIAltar_Spell.h"
+#include "screens/altar/AltarOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1032,3 +1033,7 @@ TOV_CONTENT_CALL("UIAltar_Spell.RecvSynthetic", [](const SocketJSONObject::Ptr& 
 TOV_CONTENT_CALL("UIAltar_Spell.RecvRefused", [](const SocketJSONObject::Ptr& arg) {
     SpellAltarCall([](UIAltar_Spell& p, const SocketJSONObject::Ptr&) { p.RecvRefused(); }, arg);
 });
+
+void OpenAltarSpell(int32_t tab) {
+    UIAltar_Spell::Open(static_cast<UIAltar_Spell::ToggleUIType>(tab));
+}

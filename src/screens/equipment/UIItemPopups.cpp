@@ -1,4 +1,5 @@
 #include "screens/equipment/UIItemPopups.h"
+#include "screens/equipment/EquipmentOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -664,4 +665,8 @@ void UIItemInfoPopup_Simple::OnClick_Exit() {
 
 void UIItemInfoPopup_Simple::OnClick_Sharing() {
     ItemPopupShareToChat(data);
+}
+
+void OpenItemInfoSimple(std::shared_ptr<qoDB::EquipmentItem> item, bool isShare) {
+    UIItemInfoPopup_Simple::Open(std::move(item), isShare);
 }

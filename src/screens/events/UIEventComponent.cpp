@@ -1,4 +1,5 @@
 #include "screens/events/UIEventComponent.h"
+#include "screens/events/EventOpeners.h"
 
 #include "data/ReplayDownload.h"
 #include "diagnostics/Debug.h"
@@ -264,3 +265,5 @@ void UIEventComponent::btn_OnClick2(GameObject* pressed) {
     auto* b = pressed ? pressed->GetComponent<UIListItem_Banner>() : nullptr;
     if (b) LobbyNavigation::GoToItemAcquisition(b->targetUl, b->targetValue);
 }
+
+void SetEventBannersActive(bool on) { UIEventComponent::SetActive(on); }

@@ -1,4 +1,5 @@
 #include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -328,4 +329,11 @@ void UIDragDropItemSurface::OnDragDropMove(engine::Vector3 delta) {
 void UIDragDropItemSurface::OnDragDropRelease(GameObject* surface) {
     isDragStart = false;
     UIDragDropItem::OnDragDropRelease(surface);
+}
+
+bool ResetDraggedSlotUnder(engine::GameObject* node) {
+    UIDragDropItemSlot* slot = node ? node->GetComponentInChildren<UIDragDropItemSlot>(true) : nullptr;
+    if (!slot) return false;
+    slot->ResetItem();
+    return true;
 }

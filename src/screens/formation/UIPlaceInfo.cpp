@@ -16,7 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/AltarOpeners.h"
 #include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIListItem_PlaceInfoChar.h"
@@ -399,7 +399,7 @@ void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
         if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetActive() ? UIPlaceInfoCharPopup::GetInst() : nullptr) {
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Altar_Unit_Exit"));
             p->Reset();
-            if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
+            RefreshAltarList();
         }
     } else if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents) {
         if (UIPlaceInfoContentsPopup* p =
@@ -408,7 +408,7 @@ void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
             p->Initialize();
         }
         // The altar opened the popup: its rows follow the decks.
-        if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
+        RefreshAltarList();
     }
 }
 

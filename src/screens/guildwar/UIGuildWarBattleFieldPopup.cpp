@@ -1,4 +1,5 @@
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include "screens/guildwar/UIGuildWarChatPopup.h"
 
@@ -550,4 +551,12 @@ void UIGuildWarBattleFieldPopup::OnDestroyAfter() {
     refreshCount_.reset();
     FI::ClearGuildBattleFieldInfo();
     if (UIGuildWarLobbyPopup::GetActive()) UIGuildWarLobbyPopup::GetInst()->SetBGM();
+}
+
+void CoverGuildWarFieldForFormation(EUtil::BattleSlotMode slotMode, int32_t slot) {
+    UIGuildWarBattleFieldPopup::CoverForFormation(slotMode, slot);
+}
+
+void UncoverGuildWarFieldAfterFormation() {
+    UIGuildWarBattleFieldPopup::UncoverAfterFormation();
 }

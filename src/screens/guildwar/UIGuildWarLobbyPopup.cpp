@@ -1,4 +1,5 @@
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include "screens/guildwar/UIGuildWarBuffPopup.h"
 #include "screens/guildwar/UIGuildWarChatPopup.h"
@@ -729,3 +730,5 @@ void UIGuildWarLobbyPopup::Update() {
 void UIGuildWarLobbyPopup::OnDestroyAfter() {
     if (Managers::IsInstance() && Managers::I()->Sound()) GuildUi::PlayMusic(cmSOUND);
 }
+
+bool IsGuildWarLobbyOpen() { return UIGuildWarLobbyPopup::GetActive(); }

@@ -12,7 +12,6 @@
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
-#include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"

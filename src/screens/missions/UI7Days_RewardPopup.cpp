@@ -1,4 +1,5 @@
 #include "screens/missions/UI7Days_RewardPopup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -655,3 +656,5 @@ void UIList_GuideMission::OnClick_MissionGo() {
 void UIList_GuideMission::OnClick_Receive() {
     if (data) SendGuideReward(data->missionGroupid);
 }
+
+void Open7DaysReward() { UI7Days_RewardPopup::Open(); }

@@ -1,4 +1,5 @@
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 
@@ -579,3 +580,7 @@ void UIListItem_missionReward::OnClick_RewardBtn() {
 void UIListItem_missionReward::OnClick_Close() {
     Show(gRewardObj.get(), false);
 }
+
+void WireAllMissionHooks() { UIAllmissionPopup::WireHooks(); }
+
+void OpenAllMissions() { UIAllmissionPopup::Open(); }

@@ -1,4 +1,5 @@
 #include "screens/missions/UIBuyGem_Popup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 
@@ -269,3 +270,5 @@ void UIListItem_BuyGem::OnClick_Reward() {
     if (SocketManager* socket = LobbyNavigation::Socket())
         MissionRequests::SendGemMissionReward(*socket, missionData.mGroupData->groupid);
 }
+
+void OpenBuyGem() { UIBuyGem_Popup::Open(); }

@@ -1,4 +1,5 @@
 #include "screens/missions/UIContractAttendance.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -753,3 +754,10 @@ void UIListItem_EventPackage_Type10::OnClick_GoContract() {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
 }
 
+void OpenRunningContract(const std::shared_ptr<qoDB::UserContractAttendanceInfo>& running) {
+    UIChattendanc3_Popup::InitUII(running, false);
+}
+
+void OpenContractChoice(const std::vector<std::shared_ptr<qoDB::UserContractAttendanceInfo>>& entries) {
+    UIChattendanc1_Popup::InitUII(entries);
+}

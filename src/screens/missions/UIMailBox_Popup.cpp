@@ -1,4 +1,5 @@
 #include "screens/missions/UIMailBox_Popup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -646,3 +647,5 @@ void UIMailBox_Popup::OnDestroyAfter() {
     _rewardItems.clear();
     _selectData.reset();
 }
+
+void WireMailBoxHooks() { UIMailBox_Popup::WireHooks(); }

@@ -1,4 +1,5 @@
 #include "screens/pass/UILevelPassPopup.h"
+#include "screens/pass/PassOpeners.h"
 
 #include <algorithm>
 #include <charconv>
@@ -499,3 +500,5 @@ void UIListItem_LevelPassItem_001::SelectItem_OnClick_Down() {
     if (UILevelPassPopup* p = UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr) p->selectItem = this;
     if (SocketManager* socket = LobbyNavigation::Socket()) PassRequests::SendLevelPassReward(*socket, bType, AccountLevelData->id, 1);
 }
+
+void OpenLevelPass(int32_t passType) { UILevelPassPopup::SetActive(true, passType); }

@@ -1,4 +1,5 @@
 #include "screens/pass/UISeasonPassPopup.h"
+#include "screens/pass/PassOpeners.h"
 
 #include <algorithm>
 #include <memory>
@@ -732,3 +733,5 @@ void UIBattlePassBuyPopup::OnClick_Warning() {
     if (CFunc::Mirror.Selectlanguage != engine::SystemLanguage::Korean) return;
     LobbyNavigation::OpenLink(ShopUi::TermsPageAddress());
 }
+
+void OpenSeasonPass(EUtil::SeasonPassType type) { UISeasonPassPopup::SetActive(true, type); }

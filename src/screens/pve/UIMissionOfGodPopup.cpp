@@ -1,4 +1,5 @@
 #include "screens/pve/UIMissionOfGodPopup.h"
+#include "screens/pve/PveOpeners.h"
 
 #include <string>
 
@@ -573,3 +574,5 @@ void UIMissionOfGodPopup::OnDestroyAfter() {
     }
     curChapterQuestList.clear();
 }
+
+bool OpenMissionOfGodFromLobby() { return UIMissionOfGodPopup::OpenFromLobby(); }

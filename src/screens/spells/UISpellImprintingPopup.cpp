@@ -22,7 +22,7 @@
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
-#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitOpeners.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -598,7 +598,7 @@ void SkillInfoSkillEngraveCom::OnClick_Engrave_Dis() {
 
 void SkillInfoSkillEngraveCom::OnClick_GlobalPieceExchange() {
     if (UIUnitListPopup::CharUpgradeDirOpen() || !skillInfo) return;
-    UIGlobalPieceExchangePopup::SetActive(true, skillInfo);
+    OpenGlobalPieceExchange(skillInfo);
 }
 
 void SkillInfoSkillEngraveCom::OnClick_Achieve() {

@@ -1,4 +1,5 @@
 #include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -295,3 +296,11 @@ TOV_CONTENT_SCREEN("UIGlobalPieceExchangePopup", [] { return UIGlobalPieceExchan
 TOV_CONTENT_CALL("UIGlobalPieceExchangePopup.ExchangeAfter", [](const SocketJSONObject::Ptr&) {
     if (UIGlobalPieceExchangePopup::GetActive()) UIGlobalPieceExchangePopup::GetInst()->ExchangeAfter();
 });
+
+void OpenGlobalPieceExchange(std::shared_ptr<qoDB::Unitinfo> unit) {
+    UIGlobalPieceExchangePopup::SetActive(true, std::move(unit));
+}
+
+void OpenGlobalPieceExchange(std::shared_ptr<qoDB::Skill> spell) {
+    UIGlobalPieceExchangePopup::SetActive(true, std::move(spell));
+}

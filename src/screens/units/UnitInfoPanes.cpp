@@ -25,7 +25,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitOpeners.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "state/RPro.h"
@@ -576,7 +576,7 @@ void UnitInfoElevateComponent::OnClick_Elevate() {
 
 void UnitInfoElevateComponent::OnClick_GlobalPieceExchange() {
     if (UIUnitListPopup::CharUpgradeDirOpen() || !unitInfo) return;
-    UIGlobalPieceExchangePopup::SetActive(true, unitInfo);
+    OpenGlobalPieceExchange(unitInfo);
 }
 
 void UnitInfoElevateComponent::OnClick_Achieve() {
