@@ -16,7 +16,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/adventure/StoryBadges.h"

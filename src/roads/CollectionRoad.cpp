@@ -8,7 +8,7 @@
 #include "roads/kit/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "ui/framework/UILoadingPopup.h"
 
 namespace RoadKit {

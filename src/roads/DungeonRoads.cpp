@@ -12,7 +12,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/pve/UISymbolTower.h"
 #include "screens/pve/PveTickets.h"

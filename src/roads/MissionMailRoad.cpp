@@ -19,7 +19,7 @@
 #include "engine/ui/UIInput.h"
 #include "platform/SDKManager.h"
 #include "data/MissionDataBase.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/ItemInfo.h"

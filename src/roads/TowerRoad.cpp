@@ -38,7 +38,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "screens/guild/GuildUi.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/pve/UITower.h"

@@ -16,7 +16,7 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/shop/normal/UIStore.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/pve/UIWorldRaidPopups.h"

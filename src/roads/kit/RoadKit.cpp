@@ -50,7 +50,7 @@
 #include "engine/ui/UITweener.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"

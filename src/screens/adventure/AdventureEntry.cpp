@@ -1,4 +1,5 @@
 #include "screens/adventure/AdventureEntry.h"
+#include "screens/adventure/AdventureOpeners.h"
 
 #include "flow/Managers.h"
 #include "data/StoryDataBase.h"
@@ -42,3 +43,7 @@ void OpenNextChapter() {
 }
 
 }  // namespace AdventureEntry
+
+void OpenAdventureWorldMap() { AdventureEntry::OpenWorldMap(); }
+
+void OpenAdventureNextChapter() { AdventureEntry::OpenNextChapter(); }

@@ -1,5 +1,5 @@
 #include "screens/adventure/StoryBadges.h"
-#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/AdventureOpeners.h"
 
 #include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
@@ -103,7 +103,6 @@ void UIListItem_CostumeStory::SetSelect(bool select) {
 void UIListItem_CostumeStory::OnClick_CostumeButton() {
     if (!isHave) return AdventureUi::Toast("Txt_Alarm_Need_Character_Story");
     // The character story screen's costume strip selects the portrait.
-    if (UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr)
-        return p->SelectCostumeStory(this);
+    if (SelectStorymodeCostumeStory(this)) return;
     SetSelect(true);
 }

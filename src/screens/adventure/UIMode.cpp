@@ -1,4 +1,5 @@
 #include "screens/adventure/UIMode.h"
+#include "screens/adventure/AdventureOpeners.h"
 #include "screens/arena/ArenaHub.h"
 
 #include "core/CFunc.h"
@@ -21,7 +22,7 @@
 #include "screens/lobby/ContentBanners.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyMainCharacter.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "net/SocketHooks.h"
 #include "sound/qoPlaySound.h"
 #include "state/MailNoticeRecords.h"
@@ -444,4 +445,19 @@ void UIMode::InitSetting() {
         if (auto* lobbyMain = main->GetComponent<LobbyMain>())
             if (qoVoiceSound* voice = lobbyMain->tVoiceSound.get()) voice->Stop();
     if (UITop* top = UITop::GetInst()) top->ActiveGoodsInfo(false);
+}
+
+void InstantiateUIMode(engine::Transform* parent) {
+    engine::Object::Instantiate(UIMode::kTemplate, parent);
+}
+
+void RefreshUIMode() {
+    if (UIMode* mode = UIMode::GetInst()) {
+        mode->Initialize();
+        mode->SetSubStoryMode();
+    }
+}
+
+void ShowUIMode() {
+    if (UIMode* mode = UIMode::GetInst()) mode->gameObject()->SetActive(true);
 }

@@ -1,7 +1,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
-#include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaOpeners.h"
 #include "screens/formation/FormationTeams.h"
 
 #include "base/CsFormat.h"
@@ -25,14 +25,14 @@
 #include "net/KnightsBondRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureUi.h"
-#include "screens/events/EventPanels.h"
+#include "screens/events/EventOpeners.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "state/StateLinks.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/equipment/UIEquipment.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/equipment/EquipmentOpeners.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/NotifyManager.h"
 #include "state/OtherUsers.h"
@@ -41,7 +41,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
-#include "screens/altar/UIAltar_Spell.h"
+#include "screens/altar/AltarOpeners.h"
 #include "net/ContentRequests.h"
 
 using AdventureUi::SetText;
@@ -178,9 +178,10 @@ void BuildOutside(GameObject& root) {
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {45, 66, 0});
         GameObject* hot = OutsideObj(go, "HotTime", false).get();
         hot->transform()->set_localPosition({0, 130, 0});
-        row->hotTime = hot->AddComponent<HotTimeComponent>();
-        row->hotTime->label_Reward = Build::At(Build::Label(hot, "label_Reward", "", 12), {0, 8, 0});
-        row->hotTime->label_Time = Build::At(Build::Label(hot, "label_Time", "", 12), {0, -8, 0});
+        AddHotTimeBadge(row->hotTime, hot);
+        engine::ui::UILabel* reward = Build::At(Build::Label(hot, "label_Reward", "", 12), {0, 8, 0});
+        SetHotTimeBadgeLabels(row->hotTime, reward,
+                              Build::At(Build::Label(hot, "label_Time", "", 12), {0, -8, 0}));
         // The portrait of the unit whose story is new, in the picture's upper left corner.
         if (c == UC::ChStory) {
             row->Notice_NewUnitStory = Notice_NewUnitStoryComponent::Build(go, "Notice_NewUnitStory", 40);
@@ -282,13 +283,12 @@ void UIOutside::WireReplies() {
             story->ReNewNotice();
     };
     SocketRequestHooks::Get().openContentsList = [](bool pvp, std::shared_ptr<qoDB::UserContentsInfo> info) {
-        if (pvp) return UIOutDoor_PVP::InitUI(info);
+        if (pvp) return OpenOutdoorPvp(info);
         InitUI(info);
     };
     SocketRequestHooks::Get().pressContentsRow = [](bool pvp, UC content) {
         if (pvp) {
-            if (UIOutDoor_PVP* h = UIOutDoor_PVP::GetInst())
-                if (UIListItem_OutDoor_PVP* row = h->GetUIListItem(content)) row->OnClick_Enter();
+            PressOutdoorPvpRow(content);
             return;
         }
         if (UIOutside* o = GetInst())
@@ -296,7 +296,7 @@ void UIOutside::WireReplies() {
     };
     SocketRequestHooks::Get().setContentsBeforeContents = [](bool pvp, UC content) {
         if (pvp) {
-            if (UIOutDoor_PVP* h = UIOutDoor_PVP::GetInst()) h->SetBeforeContents(content);
+            SetOutdoorPvpBeforeContents(content);
             return;
         }
         if (UIOutside* o = GetInst()) o->SetBeforeContents(content);
@@ -436,7 +436,7 @@ engine::TexturePtr FairArenaPicture(int32_t tier) {
 
 void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
     const bool open = Contents == UC::KnightsBond ? KnightsBondOpen() : ContentLocks::IsContentOpen(Contents);
-    if (HotTimeComponent* hot = hotTime.get()) hot->SetHotTime(Contents);
+    SetHotTimeBadge(hotTime, Contents);
     Show(obj_Lock.get(), !open);
     Show(obj_Active.get(), open);
     if (!open) {
@@ -705,9 +705,9 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::NoContents:
             return AdventureUi::Toast("");
         case UC::Altar_Spell:
-            return UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Synthetic);
+            return OpenAltarSpell(0);  // synthesis
         case UC::Altar_Equip:
-            UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+            OpenEquipmentTab(0);  // reinforce
             return;
         case UC::Altar_Unit:
             if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, 1);
@@ -730,12 +730,10 @@ void UIListItem_Dailydungeon::EnterListItemValue(int32_t value) {
     switch (contents) {
         case UC::Altar_Equip:
             // The row's value is the workshop tab it opens on.
-            UIEquipment::Open(value >= 0 && value <= 4 ? static_cast<UIEquipment::ToggleUIType>(value)
-                                                       : UIEquipment::ToggleUIType::Reinforce,
-                              nullptr);
+            OpenEquipmentTab(value);
             return;
         case UC::Altar_Spell:
-            return UIAltar_Spell::Open(static_cast<UIAltar_Spell::ToggleUIType>(value));
+            return OpenAltarSpell(value);
         case UC::Altar_Unit:
             if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, value);
             return;

@@ -1,4 +1,5 @@
 #include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/AdventureOpeners.h"
 
 #include <algorithm>
 #include <tuple>
@@ -25,7 +26,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/NotifyManager.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
@@ -886,4 +887,19 @@ void UIStorymodePopup::OnClick_GetCh() {
     UIOutside::SetActive(false);
     Close();
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendGetSummonList(*socket, -1);
+}
+
+bool SelectStorymodeCostumeStory(UIListItem_CostumeStory* row) {
+    UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
+    if (!p) return false;
+    p->SelectCostumeStory(row);
+    return true;
+}
+
+void MakeUnitStoryList(engine::Ref<UIListItem_Storylist>& into, engine::GameObject* grid) {
+    into = engine::Ref<UIListItem_Storylist>(UIListItem_Storylist::Make(grid));
+}
+
+void InitUnitStoryList(const engine::Ref<UIListItem_Storylist>& row, int32_t unitId) {
+    if (UIListItem_Storylist* list = row.get()) list->Initialize(unitId);
 }

@@ -1,4 +1,5 @@
 #include "screens/adventure/UIWorldMap.h"
+#include "screens/adventure/AdventureOpeners.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,7 @@
 #include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitModels.h"
 #include "screens/adventure/UIOutside.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/BattleStartRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -1167,4 +1168,9 @@ engine::Routine UIWorldMap::WorldMapChange() {
     co_await engine::WaitForSeconds{kClosingPause};
     Close();
     BattleContentHooks::Screen("UIHud_Lobby.StartNextChapter");
+}
+
+void ShowUIWorldMapFor(int32_t retryPveId) {
+    UIWorldMap::SetActive(true);
+    if (UIWorldMap* map = UIWorldMap::GetInst()) map->Initialize(false, retryPveId);
 }

@@ -1,4 +1,5 @@
 #include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/AltarOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@
 #include "state/SummonRecords.h"
 #include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -1676,4 +1677,10 @@ void UIAltarPopup::AlchemyEffect_TutoFin() {
     tutoAlchemyMaterialIds.clear();
     SetToggleUI();
     Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarUnitSynthetic);
+}
+
+void OpenAltarMain() { UIAltarMain::Open(); }
+
+void RefreshAltarList() {
+    if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
 }

@@ -1,4 +1,5 @@
 #include "screens/altar/UIAltar_Spell.h"
+#include "screens/altar/AltarOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +29,11 @@
 #include "data/SkillCommonData.h"
 #include "state/SummonRecords.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -1032,3 +1033,7 @@ TOV_CONTENT_CALL("UIAltar_Spell.RecvSynthetic", [](const SocketJSONObject::Ptr& 
 TOV_CONTENT_CALL("UIAltar_Spell.RecvRefused", [](const SocketJSONObject::Ptr& arg) {
     SpellAltarCall([](UIAltar_Spell& p, const SocketJSONObject::Ptr&) { p.RecvRefused(); }, arg);
 });
+
+void OpenAltarSpell(int32_t tab) {
+    UIAltar_Spell::Open(static_cast<UIAltar_Spell::ToggleUIType>(tab));
+}

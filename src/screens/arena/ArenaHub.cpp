@@ -1,4 +1,5 @@
 #include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaOpeners.h"
 
 #include <charconv>
 #include <string>
@@ -616,3 +617,18 @@ void GoArena(UC contents) {
 }
 
 }  // namespace ArenaHub
+
+void OpenArena() { UIArena::SetActive(true); }
+
+void OpenOutdoorPvp(std::shared_ptr<qoDB::UserContentsInfo> info) {
+    UIOutDoor_PVP::InitUI(info);
+}
+
+void PressOutdoorPvpRow(EUtil::UserContents content) {
+    if (UIOutDoor_PVP* h = UIOutDoor_PVP::GetInst())
+        if (UIListItem_OutDoor_PVP* row = h->GetUIListItem(content)) row->OnClick_Enter();
+}
+
+void SetOutdoorPvpBeforeContents(EUtil::UserContents content) {
+    if (UIOutDoor_PVP* h = UIOutDoor_PVP::GetInst()) h->SetBeforeContents(content);
+}

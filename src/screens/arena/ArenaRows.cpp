@@ -21,7 +21,7 @@
 #include "engine/ui/UIWidget.h"
 #include "net/SocketManager.h"
 #include "screens/arena/UIArena_High.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/BattleStartRecords.h"
 #include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"

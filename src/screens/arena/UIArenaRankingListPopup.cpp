@@ -14,7 +14,7 @@
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/arena/UIArena_Tower.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/ArenaOpponents.h"
 #include "ui/framework/UIScrollView3.h"
 

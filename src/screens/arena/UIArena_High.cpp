@@ -23,7 +23,7 @@
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 #include "state/ArenaOpponents.h"

@@ -26,7 +26,7 @@
 #include "screens/arena/UIArenaMayhemRewardPopup.h"
 #include "screens/arena/UIArena_High.h"
 #include "screens/formation/UIFormationMayhem.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/ArenaOpponents.h"

@@ -16,7 +16,7 @@
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/events/EventRewardPanels.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"

@@ -11,7 +11,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/adventure/UIOutside.h"

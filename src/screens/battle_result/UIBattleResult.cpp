@@ -39,7 +39,7 @@
 #include "screens/battle_result/BattleResultModes.h"
 #include "screens/battle_result/BattleStatics.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/BattleBeginInfo.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"

@@ -19,7 +19,7 @@
 #include "screens/battle_result/ResultLobbyEvents.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"

@@ -20,7 +20,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"

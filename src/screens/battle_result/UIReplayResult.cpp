@@ -19,7 +19,7 @@
 #include "net/SocketManager.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/ArenaOpponents.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EventManager.h"

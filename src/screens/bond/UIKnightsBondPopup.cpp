@@ -26,7 +26,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "flow/Managers.h"
 #include "screens/lobby/LobbyCharTouch.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "sound/SoundManager.h"
 #include "sound/qoPlaySound.h"
 #include "ui/framework/InitSetting.h"

@@ -18,7 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/equipment/ItemUIComponent.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/ContentTables.h"

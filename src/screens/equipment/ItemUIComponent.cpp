@@ -1,4 +1,5 @@
 #include "screens/equipment/ItemUIComponent.h"
+#include "screens/equipment/EquipmentOpeners.h"
 
 #include <cmath>
 
@@ -139,4 +140,14 @@ void ItemUIComponent::OnClick_Item() {
         return;
     }
     UIGoodsInfoPopup::Open(info);
+}
+
+engine::Transform* BuildItemDetailBlock(engine::Ref<ItemUIComponent>& into, engine::GameObject& parent,
+                                        const std::string& name) {
+    into = ItemUIComponent::Build(parent, name);
+    return into->transform();
+}
+
+void InitItemDetailBlock(const engine::Ref<ItemUIComponent>& block, std::shared_ptr<qoDB::ItemInfo> item) {
+    if (ItemUIComponent* b = block.get()) b->Initialize(std::move(item));
 }

@@ -1,4 +1,5 @@
 #include "screens/equipment/UIEquipment.h"
+#include "screens/equipment/EquipmentOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@
 #include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -1664,4 +1665,10 @@ void UIEquipment::ComposeEffectNext(EquipPtr recvItem) {
     }
     InitComposeUI(nullptr, false);
     effectRecvItem.reset();
+}
+
+void OpenEquipmentTab(int32_t tab) {
+    UIEquipment::Open(tab >= 0 && tab <= 4 ? static_cast<UIEquipment::ToggleUIType>(tab)
+                                           : UIEquipment::ToggleUIType::Reinforce,
+                      nullptr);
 }

@@ -1,4 +1,5 @@
 #include "screens/equipment/UIItemPopups.h"
+#include "screens/equipment/EquipmentOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@
 #include "screens/equipment/UIListItem_AddAbility.h"
 #include "screens/equipment/UIListItem_InventoryEquip.h"
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "sound/SoundManager.h"
 #include "ui/framework/UI.h"
@@ -664,4 +665,8 @@ void UIItemInfoPopup_Simple::OnClick_Exit() {
 
 void UIItemInfoPopup_Simple::OnClick_Sharing() {
     ItemPopupShareToChat(data);
+}
+
+void OpenItemInfoSimple(std::shared_ptr<qoDB::EquipmentItem> item, bool isShare) {
+    UIItemInfoPopup_Simple::Open(std::move(item), isShare);
 }

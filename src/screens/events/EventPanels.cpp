@@ -1,4 +1,5 @@
 #include "screens/events/EventPanels.h"
+#include "screens/events/EventOpeners.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@
 #include "screens/events/EventRewardPanels.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
@@ -738,4 +739,22 @@ size_t UIEventFinish1Popup::PointCount() const {
 void UIEventFinish1Popup::OnClick_Exit() {
     SetActive(false);
     engine::Object::Destroy(gameObject());
+}
+
+void OpenHotTime(const std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>& infos) {
+    UIHotTimePopup::InitUI(infos);
+}
+
+void AddHotTimeBadge(engine::Ref<HotTimeComponent>& into, engine::GameObject* node) {
+    into = node->AddComponent<HotTimeComponent>();
+}
+
+void SetHotTimeBadgeLabels(const engine::Ref<HotTimeComponent>& badge, engine::ui::UILabel* reward,
+                           engine::ui::UILabel* time) {
+    badge->label_Reward = reward;
+    badge->label_Time = time;
+}
+
+void SetHotTimeBadge(const engine::Ref<HotTimeComponent>& badge, EUtil::UserContents content) {
+    if (HotTimeComponent* hot = badge.get()) hot->SetHotTime(content);
 }

@@ -24,7 +24,7 @@
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/EventRecords.h"
 #include "tutorial/TutorialFunc.h"

@@ -14,7 +14,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/SkillInfoPressCom.h"
 #include "ui/widgets/SkillPanelWidgets.h"

@@ -24,7 +24,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/events/EventSpecialTimePanel.h"
 #include "screens/events/minigames/MiniGamePanels.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"

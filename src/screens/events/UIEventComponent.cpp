@@ -1,4 +1,5 @@
 #include "screens/events/UIEventComponent.h"
+#include "screens/events/EventOpeners.h"
 
 #include "data/ReplayDownload.h"
 #include "diagnostics/Debug.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
@@ -264,3 +265,5 @@ void UIEventComponent::btn_OnClick2(GameObject* pressed) {
     auto* b = pressed ? pressed->GetComponent<UIListItem_Banner>() : nullptr;
     if (b) LobbyNavigation::GoToItemAcquisition(b->targetUl, b->targetValue);
 }
+
+void SetEventBannersActive(bool on) { UIEventComponent::SetActive(on); }

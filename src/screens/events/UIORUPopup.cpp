@@ -21,7 +21,7 @@
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "core/NetUtil.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/LoginRecords.h"
 #include "state/SocialRecords.h"

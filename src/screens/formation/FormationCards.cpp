@@ -14,7 +14,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIDragDropItem.h"
 #include "screens/formation/FormationDrag.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 
 using engine::GameObject;
 using engine::ui::Build;

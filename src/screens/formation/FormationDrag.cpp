@@ -1,4 +1,5 @@
 #include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -10,8 +11,8 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationCards.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/spells/UIListItem_Skill.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -328,4 +329,11 @@ void UIDragDropItemSurface::OnDragDropMove(engine::Vector3 delta) {
 void UIDragDropItemSurface::OnDragDropRelease(GameObject* surface) {
     isDragStart = false;
     UIDragDropItem::OnDragDropRelease(surface);
+}
+
+bool ResetDraggedSlotUnder(engine::GameObject* node) {
+    UIDragDropItemSlot* slot = node ? node->GetComponentInChildren<UIDragDropItemSlot>(true) : nullptr;
+    if (!slot) return false;
+    slot->ResetItem();
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationOpeners.h"
 
-#include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include <algorithm>
 #include <any>
@@ -52,7 +53,7 @@ void SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeckAfterAction aft
 }
 
 void OpenScreen(const std::shared_ptr<qoDB::FormationInfo>& info) {
-    if (info) UIGuildWarBattleFieldPopup::CoverForFormation(info->SlotMode, info->SlotNumber);
+    if (info) CoverGuildWarFieldForFormation(info->SlotMode, info->SlotNumber);
     UIFormation::SetActive(true);
     if (UIFormation* f = UIFormation::GetInst()) f->Initialize(info);
 }
@@ -320,4 +321,12 @@ std::optional<std::string> FormationEntry::ReplayAddress(std::string_view base, 
     }
     return std::string(base) + (mine ? "replay/" : "best_replay/") + PercentEncode(category) + "/" +
            PercentEncode(name);
+}
+
+void CheckFormationSlotDeck(EUtil::BattleSlotMode slotMode, int32_t slot) {
+    FormationEntry::OnCheckSlotDeck(slotMode, slot);
+}
+
+::GameMode FormationGameMode(EUtil::BattleSlotMode slotMode, int32_t slot) {
+    return FormationEntry::GetGameMode(slotMode, slot);
 }

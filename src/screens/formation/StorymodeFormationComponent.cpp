@@ -19,7 +19,7 @@
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/GuildMarkWidgets.h"
-#include "screens/guildwar/UIListItem_GuildBuff.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 #include "data/GuildDataBase.h"
 #include "engine/Templates.h"
 #include "ui/widgets/UICommon.h"
@@ -86,7 +86,7 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->grid_GuildBattleBuff =
         Build::At(Build::Grid(c->obj_GuildBattleBuff.get(), "grid_GuildBattleBuff", 70, 0), {-100, -60, 0})->gameObject();
     for (int32_t i = 0; i < kGuildBuffRows; ++i) {
-        GameObject* row = engine::Templates::Instantiate(UIListItem_GuildBuff::kTemplate, c->grid_GuildBattleBuff->transform());
+        GameObject* row = InstantiateGuildBuffRow(c->grid_GuildBattleBuff->transform());
         if (!row) continue;
         row->set_name("Buff_" + std::to_string(i));
         c->guildbattleBuffs.emplace_back(row);
@@ -237,8 +237,7 @@ void StorymodeFormationComponent::EnemyGuildBattleBuffSetting(const std::vector<
         GameObject* row = guildbattleBuffs[i].get();
         if (!row) continue;
         const bool shown = i < buffs.size();
-        if (auto* buff = row->GetComponent<UIListItem_GuildBuff>(); buff && shown && GuildDataBase::HasInstance())
-            buff->Initialize(buffs[i]);
+        if (shown && GuildDataBase::HasInstance()) InitGuildBuffRow(row, buffs[i]);
         row->SetActive(shown);
     }
     if (auto* grid = grid_GuildBattleBuff.get() ? grid_GuildBattleBuff->GetComponent<engine::ui::UIGrid>() : nullptr)

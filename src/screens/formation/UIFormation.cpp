@@ -1,12 +1,13 @@
 #include "screens/formation/UIFormation.h"
+#include "screens/formation/FormationOpeners.h"
 #include "screens/lobby/LobbyScene.h"
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 
-#include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include <string>
 #include <tuple>
@@ -38,7 +39,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/adventure/AdventureUi.h"
-#include "screens/adventure/UIWorldMap.h"
+#include "screens/adventure/AdventureOpeners.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationPower.h"
@@ -625,7 +626,7 @@ void UIFormation::WireReplies() {
         const qoTables* t = State();
         if (!t || !t->RecentFormationInfo) return;
         auto recent = t->RecentFormationInfo;
-        UIGuildWarBattleFieldPopup::CoverForFormation(recent->SlotMode, recent->SlotNumber);
+        CoverGuildWarFieldForFormation(recent->SlotMode, recent->SlotNumber);
         UIFormation::SetActive(true);
         if (UIFormation* f = UIFormation::GetInst()) f->Initialize(recent);
     };
@@ -997,10 +998,9 @@ bool UIFormation::EscapeCloseEvent() {
             FormationLog("UIFormation: no hard stage " + std::to_string(stage) + " or no socket; closed");
             return true;
         }
-        UIWorldMap::SetActive(true);
-        if (UIWorldMap* map = UIWorldMap::GetInst()) map->Initialize(false, stage);
+        ShowUIWorldMapFor(stage);
     }
-    if (Mode() == ::GameMode::GuildBattle) UIGuildWarBattleFieldPopup::UncoverAfterFormation();
+    if (Mode() == ::GameMode::GuildBattle) UncoverGuildWarFieldAfterFormation();
     return true;
 }
 
@@ -1400,4 +1400,12 @@ void UIFormation::SendDeckSave(EUtil::SaveDeckAfterAction afterAction,
         SetActive(false);
     }
     if (callBack) callBack();
+}
+
+void CloseFormation() {
+    if (UIFormation::GetActive()) UIFormation::SetActive(false);
+}
+
+void RefreshFormationBattlePower() {
+    if (UIFormation::GetActive()) UIFormation::GetInst()->SetBattlePower();
 }

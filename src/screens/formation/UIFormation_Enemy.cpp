@@ -32,7 +32,7 @@
 #include "state/EquipmentItem.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationLinks.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/ItemInfo.h"

@@ -23,7 +23,7 @@
 #include "screens/formation/UIFormation.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/framework/UIFrameworkHooks.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"

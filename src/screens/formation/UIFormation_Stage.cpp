@@ -23,7 +23,7 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"

@@ -23,7 +23,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
 

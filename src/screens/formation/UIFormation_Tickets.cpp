@@ -37,7 +37,7 @@
 #include "state/Skill.h"
 #include "state/qoTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "ui/framework/UICommon2Popup.h"
 
 namespace {

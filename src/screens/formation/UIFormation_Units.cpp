@@ -25,7 +25,7 @@
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"

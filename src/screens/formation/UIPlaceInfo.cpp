@@ -16,14 +16,14 @@
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/AltarOpeners.h"
 #include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIListItem_PlaceInfoChar.h"
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
@@ -399,7 +399,7 @@ void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
         if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetActive() ? UIPlaceInfoCharPopup::GetInst() : nullptr) {
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Altar_Unit_Exit"));
             p->Reset();
-            if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
+            RefreshAltarList();
         }
     } else if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents) {
         if (UIPlaceInfoContentsPopup* p =
@@ -408,7 +408,7 @@ void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
             p->Initialize();
         }
         // The altar opened the popup: its rows follow the decks.
-        if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
+        RefreshAltarList();
     }
 }
 

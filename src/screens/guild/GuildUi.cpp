@@ -20,7 +20,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"

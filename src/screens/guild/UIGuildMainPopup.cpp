@@ -32,9 +32,8 @@
 #include "ui/framework/UIScrollView3.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
-#include "screens/guildwar/UIGuildWarHistoryPopup.h"
-#include "screens/guildwar/UIGuildWarLobbyPopup.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/guildwar/GuildWarOpeners.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -418,7 +417,7 @@ void UIGuildMainPopup::SetResults(std::vector<std::shared_ptr<qoDB::GuildBattleM
 
 // One pending guild war result a call; closing it asks for the next.
 bool UIGuildMainPopup::ShowResult() {
-    return GuildWarHistory::ShowNext(preResults, seasonResults, curResults);
+    return ShowNextGuildWarResult(preResults, seasonResults, curResults);
 }
 
 void UIGuildMainPopup::OnClick_Exit() {
@@ -526,7 +525,7 @@ void UIGuildMainPopup::OnDisableAfter() {
     // Closed for the war lobby: its music plays on, and the music from before the guild stays
     // handed to it (the lobby saved it) until the guild screens close.
     SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
-    if (sound && !UIGuildWarLobbyPopup::GetActive()) {
+    if (sound && !IsGuildWarLobbyOpen()) {
         if (sound->SavePlaySounCustom() != CM_SOUND::SOUND_MAX) {
             cmSOUND = sound->SavePlaySounCustom();
             sound->SavePlaySounCustom(CM_SOUND::SOUND_MAX);

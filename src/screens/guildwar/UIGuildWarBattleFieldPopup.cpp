@@ -1,4 +1,5 @@
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include "screens/guildwar/UIGuildWarChatPopup.h"
 
@@ -20,7 +21,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 #include "screens/guildwar/UIGuildWarUserInfoPopup.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
@@ -550,4 +551,12 @@ void UIGuildWarBattleFieldPopup::OnDestroyAfter() {
     refreshCount_.reset();
     FI::ClearGuildBattleFieldInfo();
     if (UIGuildWarLobbyPopup::GetActive()) UIGuildWarLobbyPopup::GetInst()->SetBGM();
+}
+
+void CoverGuildWarFieldForFormation(EUtil::BattleSlotMode slotMode, int32_t slot) {
+    UIGuildWarBattleFieldPopup::CoverForFormation(slotMode, slot);
+}
+
+void UncoverGuildWarFieldAfterFormation() {
+    UIGuildWarBattleFieldPopup::UncoverAfterFormation();
 }

@@ -1,4 +1,5 @@
 #include "screens/guildwar/UIGuildWarHistoryPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -530,4 +531,10 @@ void UIGuildWarHollyTowerResultPopup::Initialize(int32_t point, const std::optio
 
 void UIGuildWarHollyTowerResultPopup::OnClick_Exit() {
     SetActive(false);
+}
+
+bool ShowNextGuildWarResult(std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>>& pre,
+                            std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishSeasonData>>& season,
+                            std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>>& cur) {
+    return GuildWarHistory::ShowNext(pre, season, cur);
 }

@@ -1,4 +1,5 @@
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include "screens/guildwar/UIGuildWarBuffPopup.h"
 #include "screens/guildwar/UIGuildWarChatPopup.h"
@@ -28,7 +29,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guildwar/UIListItem_GuildBuff.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildWarRecords.h"
 #include "data/StateServices.h"
@@ -729,3 +730,5 @@ void UIGuildWarLobbyPopup::Update() {
 void UIGuildWarLobbyPopup::OnDestroyAfter() {
     if (Managers::IsInstance() && Managers::I()->Sound()) GuildUi::PlayMusic(cmSOUND);
 }
+
+bool IsGuildWarLobbyOpen() { return UIGuildWarLobbyPopup::GetActive(); }

@@ -17,7 +17,7 @@
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 #include "screens/guildwar/UIListItem_GuildBuff.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"

@@ -1,4 +1,5 @@
 #include "screens/guildwar/UIListItem_GuildBuff.h"
+#include "screens/guildwar/GuildWarOpeners.h"
 
 #include <string>
 
@@ -47,4 +48,12 @@ void UIListItem_GuildBuff::Initialize(int32_t buffId) {
 
 void UIListItem_GuildBuff::OnClick_BuffInfo() {
     if (UIGuildWarLobbyPopup::GetActive()) UIGuildWarLobbyPopup::GetInst()->OnClick_BuffInfo(buffID);
+}
+
+engine::GameObject* InstantiateGuildBuffRow(engine::Transform* parent) {
+    return engine::Templates::Instantiate(UIListItem_GuildBuff::kTemplate, parent);
+}
+
+void InitGuildBuffRow(engine::GameObject* row, int32_t buffId) {
+    if (auto* buff = row ? row->GetComponent<UIListItem_GuildBuff>() : nullptr) buff->Initialize(buffId);
 }

@@ -26,14 +26,14 @@
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
 #include "presentation/SmallBehaviours.h"
-#include "screens/equipment/UIEquipment.h"
+#include "screens/equipment/EquipmentOpeners.h"
 #include "screens/inventory/UIInventory.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "ui/framework/PopupManager.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
-#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/shop/ShopOpeners.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
@@ -870,7 +870,7 @@ void UIInventory_Popup_Pax::OnClick_Plus() {
 }
 
 void UIInventory_Popup_Pax::OnClick_Break() {
-    UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+    OpenEquipmentTab(2);  // break
 }
 
 void UIInventory_Popup_Pax::OnClick_Exit() {
@@ -1184,7 +1184,7 @@ void UIItemUsePopup::OnClick_BtnProbability() {
         Debug::LogWarning("UIItemUsePopup: no box row " + std::to_string(itemData->ItemID));
         return;
     }
-    UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
+    OpenProbabilityInfo(row->ratioInfo);
 }
 
 void UIItemUsePopup::OnClick_Exit() {

@@ -20,6 +20,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/framework/UIPopupBase.h"
 
 struct GameAsset;
@@ -31,17 +32,6 @@ class SliderBtnComponent;
 class UIListItem_Item;
 class UIScrollView3;
 class UIScrollView3Item;
-
-namespace CFunc {
-// The used inventory slots: the coins held (eight kinds), every item record except empty boxes,
-// and every unworn equipment item.
-int32_t GetIvenCount();
-// True (stop) when the inventory is full, after its prompt: a one-button box while the inventory
-// is open, else a yes/no box whose yes goes to the inventory.
-bool GoTo_InventoryCheck();
-// Closes every popup and opens the inventory.
-void Goto_Inventory();
-}  // namespace CFunc
 
 namespace engine {
 class GameObject;

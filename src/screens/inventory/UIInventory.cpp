@@ -29,7 +29,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "ui/widgets/UIListItem_Item.h"

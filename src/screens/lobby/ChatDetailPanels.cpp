@@ -1,4 +1,4 @@
-#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/spells/SpellOpeners.h"
 #include "screens/lobby/ChatDetailPanels.h"
 
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
-#include "screens/equipment/UIItemPopups.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/equipment/EquipmentOpeners.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/EquipmentItem.h"
 #include "state/OtherUsers.h"
 #include "state/SkillDescText.h"
@@ -22,7 +22,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "state/UnitFormulas.h"
-#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitOpeners.h"
 #include "screens/shop/summon/SummonResultRows.h"
 #include "state/ItemInfo.h"
 #include "base/EnumNames.h"
@@ -168,9 +168,7 @@ void ChatDetailPanels::OnClick_DetailChInfo() {
     auto unit = std::make_shared<qoDB::SimpleUnitData>(selectUnit->unitId, selectUnit->level, selectUnit->grade, false, nullptr,
                                                  nullptr, selectUnit->costumeId);
     unit->isMy = false;
-    UIChInfoShowPopup::SetActive(true);
-    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-        popup->Initialize(unit, {unit}, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
+    OpenOthersUnitInfo(unit, {unit});
 }
 
 void ChatDetailPanels::OnClick_ChExit() {
@@ -229,7 +227,7 @@ void ChatDetailPanels::OnClick_ItemInfoDetail() {
     equip->grade = selectItem->grade;
     equip->option = selectItem->options.value_or(std::vector<int32_t>{});
     equip->equipUnitId = 0;
-    UIItemInfoPopup_Simple::Open(equip, false);
+    OpenItemInfoSimple(equip, false);
 }
 
 void ChatDetailPanels::OnClick_ItemExit() {
@@ -277,8 +275,7 @@ void ChatDetailPanels::SetSkillSymbol(int32_t symbolId) {
 void ChatDetailPanels::OnClick_SpellInfoDetail() {
     if (!selectSpell) return;
     const GET_SKILL& s = *selectSpell;
-    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(s.skillId, s.level, s.grade, s.engrave), {},
-                               UISpellInfoShowPopup::InfoPopupType::Other);
+    OpenOthersSpellInfo(qoDB::SimpleSkillData(s.skillId, s.level, s.grade, s.engrave), {});
 }
 
 void ChatDetailPanels::OnClick_SpellExit() {

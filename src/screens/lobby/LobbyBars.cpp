@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <string>
 
@@ -23,14 +23,13 @@
 #include "engine/ui/UITweener.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
-#include "screens/adventure/UIMode.h"
-#include "screens/formation/UIFormation.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/adventure/AdventureOpeners.h"
+#include "screens/formation/FormationOpeners.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UILobbyCh.h"
-#include "screens/spells/UISpellInfoShowPopup.h"
-#include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/spells/SpellOpeners.h"
+#include "screens/units/UnitOpeners.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "data/StateServices.h"
@@ -172,10 +171,7 @@ void UITop::SetUserInfo(bool isInit) {
     SetText(label_Trophy, CFunc::T(user->ArenaPoint));
     if (UILeft* left = UILeft::GetInst()) left->SetLockBtn();
     // The adventure panel is rebuilt with the new user information.
-    if (UIMode* mode = UIMode::GetInst()) {
-        mode->Initialize();
-        mode->SetSubStoryMode();
-    }
+    RefreshUIMode();
     if (UIDown* down = UIDown::GetInst()) down->SetDownLock();
 }
 
@@ -349,7 +345,7 @@ void UIDown::Formation_OnClick() {
 }
 void UIDown::FormationOnClick() {
     InitDown();
-    UIWaitingRoom_Popup::SetActive(true);
+    OpenWaitingRoom();
 }
 void UIDown::Shop_OnClick() {
     // The shop for game currency on its gold tab; the cash shop has its own button on the HUD.
@@ -386,14 +382,14 @@ void UIDown::InitDown() {
     if (UILeft* left = UILeft::GetInst()) left->SetActive(false);
     // The plain view has no main-character group (a tutorial's lobby button shows it again).
     if (UILobbyCh* group = UILobbyCh::Row()) group->gameObject()->SetActive(false);
-    if (UIFormation::GetActive()) UIFormation::SetActive(false);
-    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::SetActive(false);
-    if (UIChInfoShowPopup::GetActive()) UIChInfoShowPopup::SetActive(false);
-    if (UIWaitingRoom_Popup::GetActive()) UIWaitingRoom_Popup::SetActive(false);
+    CloseFormation();
+    CloseSpellInfo();
+    CloseUnitInfo();
+    CloseWaitingRoom();
 }
 
 void UIDown::ActiveLeft() {
-    if (UIMode* mode = UIMode::GetInst()) mode->gameObject()->SetActive(true);
+    ShowUIMode();
     if (UILeft* left = UILeft::GetInst()) left->SetActive(true);
     // The main character's group shows only in a tutorial (the plain lobby has one row of portraits).
 }
@@ -502,7 +498,7 @@ void UILeft::ReplayOnClick() {
     Spinner();
 }
 void UILeft::MissionOnClicc() {
-    UIAllmissionPopup::Open();
+    OpenAllMissions();
 }
 void UILeft::BeginnerMission_OnClick() {
     Spinner();
@@ -512,7 +508,7 @@ void UILeft::RankOnClick() {
     if (socket) BattleContent::SendRankingInfo(*socket);
 }
 void UILeft::InventoryOnClick() {
-    UIWaitingRoom_Popup::SetActive(true);
+    OpenWaitingRoom();
 }
 void UILeft::ZoomClick() {
     UILobbyCh::ZoomFromHud();

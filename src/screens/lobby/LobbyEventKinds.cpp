@@ -24,7 +24,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"

@@ -11,7 +11,7 @@
 #include "net/CollectionRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyHudPanels.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/ContentLocks.h"
 

@@ -1,4 +1,4 @@
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/arena/ArenaHub.h"
 
 #include <algorithm>

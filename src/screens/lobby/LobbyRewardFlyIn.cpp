@@ -1,6 +1,6 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "ui/framework/PopupManager.h"
 #include "screens/lobby/LobbyBars.h"
 
@@ -12,7 +12,6 @@
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
-#include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"

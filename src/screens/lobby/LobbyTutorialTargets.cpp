@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "net/EventRequests.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"

@@ -23,7 +23,7 @@
 #include "net/GuildInviteRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/CommunityRows.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"

@@ -13,7 +13,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"

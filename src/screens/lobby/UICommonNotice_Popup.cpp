@@ -14,7 +14,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "core/NetUtil.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"

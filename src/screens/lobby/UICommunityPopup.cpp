@@ -18,7 +18,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"

@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
-#include "screens/equipment/ItemUIComponent.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/equipment/EquipmentOpeners.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -38,8 +38,7 @@ void BuildPopup(GameObject& root) {
     // Above the unit detail popup (650) and its growth panes, whose source buttons open it.
     auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 660);
     UILayout::DimmedWindow(root, 720, 620);
-    p->itemUI = ItemUIComponent::Build(root, "ItemUIComponent");
-    p->itemUI->transform()->set_localPosition({-50, 240, 0});
+    BuildItemDetailBlock(p->itemUI, root, "ItemUIComponent")->set_localPosition({-50, 240, 0});
     p->grid_GoPlace = Build::Child(root, "grid_GoPlace");
     p->grid_GoPlace->transform()->set_localPosition({0, 150, 0});
     p->obj_NoPlace = Build::Child(root, "obj_NoPlace");
@@ -99,7 +98,7 @@ void UIGetPlaceInfoPopup::Initialize(int32_t itemType, int32_t itemId) {
 void UIGetPlaceInfoPopup::Initialize(std::shared_ptr<qoDB::ItemInfo> info) {
     item = std::move(info);
     if (!item) return;
-    if (ItemUIComponent* block = itemUI.get()) block->Initialize(item);
+    InitItemDetailBlock(itemUI, item);
     const std::vector<AcquisitionRouteInfo> routes =
         AcquisitionRouteDataBase::I().GetItemAcquisitionRouteDatas(item->ItemType, item->ItemID);
     listItems.clear();

@@ -1,12 +1,11 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "engine/Color.h"
-#include "screens/arena/ArenaHub.h"
-#include "screens/formation/FormationEntry.h"
+#include "screens/arena/ArenaOpeners.h"
+#include "screens/formation/FormationOpeners.h"
 
 #include "tutorial/TutorialController.h"
-#include "screens/shop/purchase/InappPurchase.h"
-#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/ShopOpeners.h"
 
 
 #include <algorithm>
@@ -55,17 +54,14 @@
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/events/EventPanels.h"
-#include "screens/events/UIEventComponent.h"
+#include "screens/events/EventOpeners.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/pve/UIMissionOfGodPopup.h"
-#include "screens/adventure/AdventureEntry.h"
+#include "screens/pve/PveOpeners.h"
+#include "screens/adventure/AdventureOpeners.h"
 #include "state/StoryProgress.h"
 #include "diagnostics/MapData.h"
 #include "screens/lobby/LobbyScene.h"
-#include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/formation/FormationDrag.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "ui/framework/EscapeSender.h"
@@ -76,7 +72,7 @@
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyHudPanels.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
@@ -95,14 +91,8 @@
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
-#include "screens/missions/UI7Days_RewardPopup.h"
-#include "screens/missions/UIAllmissionPopup.h"
-#include "screens/pass/UILevelPassPopup.h"
-#include "screens/missions/UIContractAttendance.h"
-#include "screens/missions/UIGuideBookPopup.h"
-#include "screens/missions/UIBuyGem_Popup.h"
-#include "screens/pass/UISeasonPassPopup.h"
-#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/missions/MissionOpeners.h"
+#include "screens/pass/PassOpeners.h"
 #include "state/RPro.h"
 #include "data/StateServices.h"
 #include "state/User.h"
@@ -111,11 +101,11 @@
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
-#include "screens/units/UIUnitList.h"
+#include "screens/units/UnitOpeners.h"
 #include "screens/lobby/LobbyMainCharacter.h"
 #include "ui/widgets/ClippedModel.h"
 #include "engine/ui/UIDragDropItem.h"
-#include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/AltarOpeners.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -433,7 +423,7 @@ void BuildHudLobby(GameObject& root) {
     hud->NextChapterTitle = Build::Child(lobby, "NextChapterTitle");
     hud->NextChapterNum = Build::Texture(hud->NextChapterTitle.get(), "NextChapterNum", 120, 120);
     hud->NextChapterTitle->SetActive(false);
-    engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
+    InstantiateUIMode(lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
     // The content buttons: a grid between the left menu and the right-hand column, six a row;
     // hidden ones take no cell.
@@ -708,9 +698,9 @@ void UIHud_Lobby::WireHooks() {
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
-    UIMailBox_Popup::WireHooks();
-    UIGuideBookPopup::WireHooks();
-    UIAllmissionPopup::WireHooks();
+    WireMailBoxHooks();
+    WireGuideBookHooks();
+    WireAllMissionHooks();
     UIUserInfoPopup::WireHooks();
     UICommunityPopup::WireHooks();
     UIFlowTextPanel::WireHooks();
@@ -741,10 +731,7 @@ void UIHud_Lobby::WireBackKey() {
         GameObject* node = CFunc::Scene.UIHUDLobby.get();
         UILobby* lobby = node ? node->GetComponent<UILobby>() : nullptr;
         engine::Transform* root = lobby ? lobby->dragDropRoot.get() : nullptr;
-        UIDragDropItemSlot* slot = root ? root->gameObject()->GetComponentInChildren<UIDragDropItemSlot>(true) : nullptr;
-        if (!slot) return false;
-        slot->ResetItem();
-        return true;
+        return ResetDraggedSlotUnder(root ? root->gameObject() : nullptr);
     };
 }
 
@@ -846,9 +833,9 @@ void UIHud_Lobby::SetLobby() {
     SetManufactureReddot();
     SetHambugerReddot();
     SetChatReddot();
-    UIEventComponent::SetActive(true);
+    SetEventBannersActive(true);
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
-    InappPurchase::LobbyEntry();
+    InappPurchaseLobbyEntry();
 }
 
 void UIHud_Lobby::SetUserInfo() {
@@ -1362,10 +1349,10 @@ void UIHud_Lobby::OnClick_Manufacture() {
         ManufactureRequests::SendManufactureInfo(*socket, EUtil::ManufactureCategory::AttackWeapon);
 }
 void UIHud_Lobby::OnClick_MapOpen() {
-    AdventureEntry::OpenWorldMap();
+    OpenAdventureWorldMap();
 }
 void UIHud_Lobby::OnClick_MapOpenNext() {
-    AdventureEntry::OpenNextChapter();
+    OpenAdventureNextChapter();
     // The lobby's map pieces and skirmish give way to the world map.
     if (GameObject* bg = CFunc::Scene.BGAttachPoint.get())
         for (MapSetting* map : bg->GetComponentsInChildren<MapSetting>(true))
@@ -1385,17 +1372,17 @@ void UIHud_Lobby::OnClick_FairArena() {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
         return;
     }
-    FormationEntry::OnCheckSlotDeck(EUtil::BattleSlotMode::FairArena, 0);
+    CheckFormationSlotDeck(EUtil::BattleSlotMode::FairArena, 0);
 }
 void UIHud_Lobby::OnClick_NoSpellArena() {
     if (!LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena)) {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
         return;
     }
-    FormationEntry::OnCheckSlotDeck(EUtil::BattleSlotMode::NoSpellArena, 0);
+    CheckFormationSlotDeck(EUtil::BattleSlotMode::NoSpellArena, 0);
 }
 void UIHud_Lobby::OnClick_Manager() {
-    UIUnitList::SetActive(true);
+    OpenUnitList();
     SetSpellGetEffect(false);
 }
 void UIHud_Lobby::SetSpellGetEffect(bool enable) {
@@ -1432,10 +1419,10 @@ void UIHud_Lobby::Enter_Guild(UserContents beforeContents) {
         GuildRequests::SendGuildRecommend(*socket, beforeContents);
 }
 void UIHud_Lobby::OnClick_SeasonPass() {
-    UISeasonPassPopup::SetActive(true, EUtil::SeasonPassType::battlePass);
+    OpenSeasonPass(EUtil::SeasonPassType::battlePass);
 }
 void UIHud_Lobby::OnClick_Altar() {
-    UIAltarMain::Open();
+    OpenAltarMain();
 }
 void UIHud_Lobby::OnClick_Inven() {
     LobbyNavigation::GoContents(UC::Inven);
@@ -1457,10 +1444,10 @@ void UIHud_Lobby::OnClick_Chat() {
     if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
 }
 void UIHud_Lobby::OnClick_Mission() {
-    UIAllmissionPopup::Open();
+    OpenAllMissions();
 }
 void UIHud_Lobby::OnClick_GuideQuest() {
-    UI7Days_RewardPopup::Open();
+    Open7DaysReward();
 }
 void UIHud_Lobby::OnClick_Contract() {
     qoTables* t = RPro::LT();
@@ -1468,15 +1455,14 @@ void UIHud_Lobby::OnClick_Contract() {
     switch (t->ContractState()) {
         case EUtil::ProcessState::Processing:
             if (auto running = t->GetContractAttendance(EUtil::ProcessState::Processing))
-                UIChattendanc3_Popup::InitUII(running, false);
+                OpenRunningContract(running);
             return;
         case EUtil::ProcessState::Stop:
         case EUtil::ProcessState::None:
             // An empty list opens the choice unfilled.
-            UIChattendanc1_Popup::InitUII(t->userContractAttendanceInfos
-                                              ? ContractAttendance::Entries(t->userContractAttendanceInfos->begin(),
-                                                                            t->userContractAttendanceInfos->end())
-                                              : ContractAttendance::Entries{});
+            OpenContractChoice(t->userContractAttendanceInfos
+                                   ? *t->userContractAttendanceInfos
+                                   : qoTables::List<qoDB::UserContractAttendanceInfo>{});
             return;
         case EUtil::ProcessState::Complete:
             return;
@@ -1484,7 +1470,7 @@ void UIHud_Lobby::OnClick_Contract() {
 }
 void UIHud_Lobby::OnClick_HotTime() {
     qoTables* t = RPro::LT();
-    UIHotTimePopup::InitUI(t && t->HottimeInfos ? *t->HottimeInfos : std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>{});
+    OpenHotTime(t && t->HottimeInfos ? *t->HottimeInfos : std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>{});
 }
 void UIHud_Lobby::OnClick_Album() {
     if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);
@@ -1521,7 +1507,7 @@ void UIHud_Lobby::OnClick_FirstPurchase() {
         for (const auto& mine : *t->userEventFirstPaymentForClientInfo)
             bought = bought || (mine && mine->eventId == offer->EventID);
     if (offer && !bought) {
-        UIFirstPaid_Popup::Open(offer, {});
+        OpenFirstPaid(offer);
     } else if (SocketManager* socket = Socket()) {
         EventRequests::SendEventInfo(*socket, offer ? offer->EventID : -1);
     }
@@ -1534,7 +1520,7 @@ void UIHud_Lobby::OnClick_CharRanking() {
         CharRankingRequests::SendCharRankingRank(*socket, EUtil::BattleSlotMode::MainStory, 0, 1);
 }
 void UIHud_Lobby::OnClick_MissionOfGod() {
-    UIMissionOfGodPopup::OpenFromLobby();
+    OpenMissionOfGodFromLobby();
 }
 void UIHud_Lobby::OnClick_CollectionEvent() {
     qoTables* t = RPro::LT();
@@ -1570,21 +1556,21 @@ void UIHud_Lobby::OnClick_EventStory() {
     LobbyNavigation::GoContents(UC::ChStory);
 }
 void UIHud_Lobby::OnClick_GemMission() {
-    UIBuyGem_Popup::Open();
+    OpenBuyGem();
 }
 void UIHud_Lobby::OnClick_WorldRaid() {
     // The reply opens the world raid lobby.
     if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
 }
 void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
-    UILevelPassPopup::SetActive(true, pType);
+    OpenLevelPass(pType);
 }
 void UIHud_Lobby::OnClick_WithOru() {
     if (SocketManager* socket = Socket()) BattleContent::SendOruInfo(*socket);
 }
 void UIHud_Lobby::OnClick_Arena() {
     if (obj_SubStoryLock.get() && obj_SubStoryLock->activeSelf()) return OnClick_ArenaLock();
-    UIArena::SetActive(true);
+    OpenArena();
 }
 void UIHud_Lobby::onBoxClick() {
     if (!ContentLocks::IsContentOpen(UC::LobbyBattleReward)) {

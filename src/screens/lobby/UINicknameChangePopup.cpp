@@ -15,7 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/ShopUi.h"
 #include "state/RPro.h"
 #include "state/User.h"

@@ -32,7 +32,7 @@
 #include "core/NetUtil.h"
 #include "net/SocketManager.h"
 #include "platform/VXPlugController.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/LoginRecords.h"

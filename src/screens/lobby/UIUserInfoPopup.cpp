@@ -1,4 +1,4 @@
-#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/spells/SpellOpeners.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 
@@ -27,14 +27,13 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationOpeners.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
@@ -44,7 +43,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
-#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitOpeners.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -357,7 +356,7 @@ void UIUserInfoPopupBase<T>::SetDeckInfo(Mode mode, const std::string& title) {
     // The deck's battle power in the battle kind the slot mode is fought in.
     const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
     if (deck && *deck) {
-        const bool bMode = ::IsBMode(FormationEntry::GetGameMode(mode, 0));
+        const bool bMode = ::IsBMode(FormationGameMode(mode, 0));
         SetText(label_BattlePower, CFunc::T(UnitFormulas::GetSlotPowerPointOther((*deck)->Units, (*deck)->Skills, bMode,
                                                                                 nullptr, nullptr),
                                             false));
@@ -393,7 +392,7 @@ std::shared_ptr<qoDB::SimpleUnitData> ProfileShownUnit(const qoDB::BattleUserUni
 template <class T>
 void UIUserInfoPopupBase<T>::ListItemUnit_OnClick(const qoDB::BattleUserUnit& pressed,
                                                   const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck) {
-    UIChInfoShowPopup::Units units;
+    std::vector<std::shared_ptr<qoDB::SimpleUnitData>> units;
     std::shared_ptr<qoDB::SimpleUnitData> shown;
     // A unit the tables do not know cannot be shown; it is left out of the browsing.
     auto known = [](const qoDB::BattleUserUnit& u) { return UnitDataBase::GetUnitMetaData(u.unitSlots.ID).has_value(); };
@@ -410,23 +409,21 @@ void UIUserInfoPopupBase<T>::ListItemUnit_OnClick(const qoDB::BattleUserUnit& pr
         shown = ProfileShownUnit(pressed);
         units = {shown};
     }
-    UIChInfoShowPopup::SetActive(true);
-    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-        popup->Initialize(shown, units, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
+    OpenOthersUnitInfo(shown, units);
 }
 
 template <class T>
 void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
     const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
     if (!deck || !*deck) return;
-    const ::GameMode gameMode = FormationEntry::GetGameMode(mode, 0);
+    const ::GameMode gameMode = FormationGameMode(mode, 0);
     for (const auto& unit : (*deck)->Units) {
         if (!unit) continue;
         const qoDB::UnitSlotInfo& slot = unit->unitSlots;
         const int32_t pos = slot.Pos;
         if (pos < 1 || static_cast<size_t>(pos) > tr_MyUnits.size() || !tr_MyUnits[static_cast<size_t>(pos - 1)]) continue;
-        UIListItem_Ch_S* card =
-            UIListItem_Ch_S::MakeDeckUnit(tr_MyUnits[static_cast<size_t>(pos - 1)]->gameObject(), *unit, gameMode);
+        engine::MonoBehaviour* card =
+            MakeDeckUnitCard(tr_MyUnits[static_cast<size_t>(pos - 1)]->gameObject(), *unit, gameMode);
         if (!card) continue;
         if (auto* b = card->gameObject()->GetComponent<engine::ui::UIButton>()) {
             b->onClick.clear();
@@ -452,7 +449,7 @@ void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
         // The spell's icon with its name under it; a spell the tables do not know keeps its number.
         engine::ui::UILabel* name = Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
                                          row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId), [shown, list] {
-                                             UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other);
+                                             OpenOthersSpellInfo(shown, list);
                                          });
         if (!name || !row) continue;
         name->transform()->set_localPosition({0, -58, 0});

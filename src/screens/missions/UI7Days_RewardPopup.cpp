@@ -1,4 +1,5 @@
 #include "screens/missions/UI7Days_RewardPopup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -13,10 +14,10 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"
@@ -655,3 +656,5 @@ void UIList_GuideMission::OnClick_MissionGo() {
 void UIList_GuideMission::OnClick_Receive() {
     if (data) SendGuideReward(data->missionGroupid);
 }
+
+void Open7DaysReward() { UI7Days_RewardPopup::Open(); }

@@ -1,4 +1,5 @@
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 
@@ -14,10 +15,10 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/missions/MissionRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -579,3 +580,7 @@ void UIListItem_missionReward::OnClick_RewardBtn() {
 void UIListItem_missionReward::OnClick_Close() {
     Show(gRewardObj.get(), false);
 }
+
+void WireAllMissionHooks() { UIAllmissionPopup::WireHooks(); }
+
+void OpenAllMissions() { UIAllmissionPopup::Open(); }

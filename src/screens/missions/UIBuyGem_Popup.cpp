@@ -1,4 +1,5 @@
 #include "screens/missions/UIBuyGem_Popup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 
@@ -15,8 +16,8 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/MissionRequests.h"
-#include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/inventory/InventoryChecks.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/missions/MissionRows.h"
 #include "screens/pve/UIDispatch.h"
@@ -269,3 +270,5 @@ void UIListItem_BuyGem::OnClick_Reward() {
     if (SocketManager* socket = LobbyNavigation::Socket())
         MissionRequests::SendGemMissionReward(*socket, missionData.mGroupData->groupid);
 }
+
+void OpenBuyGem() { UIBuyGem_Popup::Open(); }

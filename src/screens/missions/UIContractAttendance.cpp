@@ -1,4 +1,5 @@
 #include "screens/missions/UIContractAttendance.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -24,13 +25,13 @@
 #include "net/ContractRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyCharTouch.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIListItem_AttendanceReward.h"
 #include "screens/events/EventPanels.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
@@ -753,3 +754,10 @@ void UIListItem_EventPackage_Type10::OnClick_GoContract() {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
 }
 
+void OpenRunningContract(const std::shared_ptr<qoDB::UserContractAttendanceInfo>& running) {
+    UIChattendanc3_Popup::InitUII(running, false);
+}
+
+void OpenContractChoice(const std::vector<std::shared_ptr<qoDB::UserContractAttendanceInfo>>& entries) {
+    UIChattendanc1_Popup::InitUII(entries);
+}

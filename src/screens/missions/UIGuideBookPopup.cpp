@@ -1,4 +1,5 @@
 #include "screens/missions/UIGuideBookPopup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -616,3 +617,5 @@ void UIListItem_Item_GuideBook::OnClick_Enter() {
         UIItemInfoPopup_Simple::OpenRow(_equipmentData, _equipList, false);
     }
 }
+
+void WireGuideBookHooks() { UIGuideBookPopup::WireHooks(); }

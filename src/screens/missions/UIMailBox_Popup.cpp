@@ -1,4 +1,5 @@
 #include "screens/missions/UIMailBox_Popup.h"
+#include "screens/missions/MissionOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,8 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
-#include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/inventory/InventoryChecks.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
@@ -646,3 +647,5 @@ void UIMailBox_Popup::OnDestroyAfter() {
     _rewardItems.clear();
     _selectData.reset();
 }
+
+void WireMailBoxHooks() { UIMailBox_Popup::WireHooks(); }

@@ -1,4 +1,5 @@
 #include "screens/pass/UILevelPassPopup.h"
+#include "screens/pass/PassOpeners.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,8 +19,8 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
-#include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/inventory/InventoryChecks.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pass/PassScreen.h"
@@ -499,3 +500,5 @@ void UIListItem_LevelPassItem_001::SelectItem_OnClick_Down() {
     if (UILevelPassPopup* p = UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr) p->selectItem = this;
     if (SocketManager* socket = LobbyNavigation::Socket()) PassRequests::SendLevelPassReward(*socket, bType, AccountLevelData->id, 1);
 }
+
+void OpenLevelPass(int32_t passType) { UILevelPassPopup::SetActive(true, passType); }

@@ -1,4 +1,5 @@
 #include "screens/pass/UISeasonPassPopup.h"
+#include "screens/pass/PassOpeners.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,8 +20,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
-#include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/inventory/InventoryChecks.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pass/PassScreen.h"
 #include "screens/pve/UIDispatch.h"
@@ -732,3 +733,5 @@ void UIBattlePassBuyPopup::OnClick_Warning() {
     if (CFunc::Mirror.Selectlanguage != engine::SystemLanguage::Korean) return;
     LobbyNavigation::OpenLink(ShopUi::TermsPageAddress());
 }
+
+void OpenSeasonPass(EUtil::SeasonPassType type) { UISeasonPassPopup::SetActive(true, type); }

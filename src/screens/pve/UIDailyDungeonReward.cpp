@@ -11,7 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonLookup.h"

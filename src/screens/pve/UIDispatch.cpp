@@ -21,7 +21,7 @@
 #include "net/DispatchRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/PveTickets.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/pve/UIDispatchDetail.h"

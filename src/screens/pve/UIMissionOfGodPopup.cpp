@@ -1,4 +1,5 @@
 #include "screens/pve/UIMissionOfGodPopup.h"
+#include "screens/pve/PveOpeners.h"
 
 #include <string>
 
@@ -11,8 +12,8 @@
 #include "net/ContentRequests.h"
 #include "net/QuestRequests.h"
 #include "screens/adventure/AdventureUi.h"
-#include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/inventory/InventoryChecks.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/ShopUi.h"
 #include "state/CFunc_Items.h"
@@ -573,3 +574,5 @@ void UIMissionOfGodPopup::OnDestroyAfter() {
     }
     curChapterQuestList.clear();
 }
+
+bool OpenMissionOfGodFromLobby() { return UIMissionOfGodPopup::OpenFromLobby(); }

@@ -23,7 +23,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyCharTouch.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/PveUi.h"
 #include "state/BattleStartRecords.h"

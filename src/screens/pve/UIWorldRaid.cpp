@@ -23,7 +23,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaidPopups.h"

@@ -28,7 +28,7 @@
 #include "state/StoryProgress.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/ranking/RankingKit.h"
 #include "screens/ranking/UIFameHallPopup.h"

@@ -23,7 +23,7 @@
 #include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/ContentBanners.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/EscapeSender.h"

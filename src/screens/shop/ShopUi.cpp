@@ -14,7 +14,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/EconomyRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"

@@ -22,16 +22,16 @@
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
-#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitOpeners.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "data/ItemTables.h"
 #include "base/CsFormat.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/SpellCurrency.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
@@ -598,7 +598,7 @@ void SkillInfoSkillEngraveCom::OnClick_Engrave_Dis() {
 
 void SkillInfoSkillEngraveCom::OnClick_GlobalPieceExchange() {
     if (UIUnitListPopup::CharUpgradeDirOpen() || !skillInfo) return;
-    UIGlobalPieceExchangePopup::SetActive(true, skillInfo);
+    OpenGlobalPieceExchange(skillInfo);
 }
 
 void SkillInfoSkillEngraveCom::OnClick_Achieve() {

@@ -1,4 +1,5 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/spells/SpellOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -21,9 +22,9 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/shop/summon/UIGacha_Spell.h"
+#include "screens/shop/ShopOpeners.h"
 #include "screens/spells/SpellCurrency.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
@@ -363,7 +364,7 @@ void UISpellInfoShowPopup::OnDisableAfter() {
     skillList.clear();
     isSimpleShow = false;
     // A spell opened from a summon's result hid the presentation, which comes back now.
-    if (UIGacha_Spell::IsInst()) UIGacha_Spell::GetInst()->gameObject()->SetActive(true);
+    ShowSpellGacha();
 }
 
 void UISpellInfoShowPopup::OnStartAfter() {
@@ -380,3 +381,11 @@ TOV_CONTENT_CALL("UISpellInfoShowPopup.ReInitialize", [](const SocketJSONObject:
     if (UISpellInfoShowPopup::GetActive())
         UISpellInfoShowPopup::GetInst()->ReInitialize(arg && arg->GetFieldInt("isLevelup", 0) != 0);
 });
+
+void OpenOthersSpellInfo(const qoDB::SimpleSkillData& shown, const std::vector<qoDB::SimpleSkillData>& list) {
+    UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other);
+}
+
+void CloseSpellInfo() {
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::SetActive(false);
+}

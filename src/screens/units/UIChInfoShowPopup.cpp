@@ -1,6 +1,7 @@
 // The unit detail popup: opening, what it shows and its refresh. Its actions are in
 // UIChInfoShowPopup_Actions.cpp.
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitOpeners.h"
 #include "screens/adventure/StoryBadges.h"
 
 #include <algorithm>
@@ -29,14 +30,12 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "ui/framework/UIScrollView3.h"
 #include "net/SocketRequests.h"
-#include "screens/formation/UIFormation.h"
-#include "screens/formation/UIFormationMayhem.h"
+#include "screens/formation/FormationOpeners.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "screens/shop/summon/UIGacha.h"
-#include "screens/shop/summon/UIUSuggestionPopup.h"
+#include "screens/shop/ShopOpeners.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitPresentations.h"
@@ -495,11 +494,8 @@ void UIChInfoShowPopup::OnDisableAfter() {
     unitUpEffectLeft_ = 0.0f;
     engine::Show(obj_VfxPos, false);
     // A unit opened from a summon's result or its suggestion list hid them, which come back now.
-    if (UIGacha::IsInst()) {
-        SetHaveChar(true);
-        UIGacha::GetInst()->gameObject()->SetActive(true);
-    }
-    if (UIUSuggestionPopup::IsInst()) UIUSuggestionPopup::GetInst()->gameObject()->SetActive(true);
+    if (ShowUnitGacha()) SetHaveChar(true);
+    ShowUnitSuggestion();
 }
 
 // ---- rendering ----------------------------------------------------------------------------------
@@ -1032,7 +1028,7 @@ void UIChInfoShowPopup::ReInitUpdateData() {
     _selectUnit->ResetMyInfo();
     displayCopy_.reset();
     SetSelectUnitDetail(false);
-    if (UIFormation::GetActive()) UIFormation::GetInst()->SetBattlePower();
+    RefreshFormationBattlePower();
 }
 
 void UIChInfoShowPopup::SetGetUnitSkillCondition(int32_t reinforceType) {
@@ -1079,3 +1075,15 @@ TOV_CONTENT_CALL("UIChInfoShowPopup.OnCostumeChange", [](const SocketJSONObject:
 TOV_CONTENT_CALL("UIChInfoShowPopup.OnClick_Jump", [](const SocketJSONObject::Ptr&) {
     if (UIChInfoShowPopup* p = OpenDetail()) p->OnClick_Jump();
 });
+
+void OpenOthersUnitInfo(std::shared_ptr<qoDB::SimpleUnitData> shown,
+                        std::vector<std::shared_ptr<qoDB::SimpleUnitData>> units) {
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(std::move(shown), std::move(units), EUtil::InfoPopupType::Other, false, 0, 1.0f,
+                          1.0f);
+}
+
+void CloseUnitInfo() {
+    if (UIChInfoShowPopup::GetActive()) UIChInfoShowPopup::SetActive(false);
+}

@@ -27,7 +27,7 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"

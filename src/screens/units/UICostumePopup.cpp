@@ -12,7 +12,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/ShopUi.h"
-#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/ShopOpeners.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/InitSetting.h"
@@ -169,8 +169,7 @@ void UICostumePopup::OnClick_Buy() {
     if (!m_tStoreData || m_priceType != ShopUi::kPriceIap) return;
     using V = EUtil::ItemAcquisitionTargetValue;
     if (SelectShopTargetValue == V::CostumeCash) {
-        UIStoreBuyPopup::SetActive(true);
-        if (UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst()) p->Initialize(m_tStoreData, V::CostumeCash);
+        OpenStoreBuyCostume(m_tStoreData);
         return;
     }
     UICostumebuyPopup::SetActive(true);

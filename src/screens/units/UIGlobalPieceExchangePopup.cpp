@@ -1,4 +1,5 @@
 #include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -17,9 +18,9 @@
 #include "engine/ui/UIWidget.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -295,3 +296,11 @@ TOV_CONTENT_SCREEN("UIGlobalPieceExchangePopup", [] { return UIGlobalPieceExchan
 TOV_CONTENT_CALL("UIGlobalPieceExchangePopup.ExchangeAfter", [](const SocketJSONObject::Ptr&) {
     if (UIGlobalPieceExchangePopup::GetActive()) UIGlobalPieceExchangePopup::GetInst()->ExchangeAfter();
 });
+
+void OpenGlobalPieceExchange(std::shared_ptr<qoDB::Unitinfo> unit) {
+    UIGlobalPieceExchangePopup::SetActive(true, std::move(unit));
+}
+
+void OpenGlobalPieceExchange(std::shared_ptr<qoDB::Skill> spell) {
+    UIGlobalPieceExchangePopup::SetActive(true, std::move(spell));
+}

@@ -1,7 +1,8 @@
 #include "screens/units/UIUnitList.h"
+#include "screens/units/UnitOpeners.h"
 #include "ui/framework/InputBase.h"
 #include "state/DungeonRecords.h"
-#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/AdventureOpeners.h"
 #include "screens/adventure/StoryBadges.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyUi.h"
 #include "ui/framework/SceneUI.h"
@@ -239,7 +240,7 @@ void BuildList(GameObject& root) {
     p->label_Story = Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
     // Under the unit's picture, clear of the growth buttons and equipment slots.
     p->grid_UnitStoryList = LobbyUi::Hidden(Build::At(Build::Child(p->gStory.get(), "grid_UnitStoryList"), {-140, -210, 0}));
-    p->listitem_StoryList = engine::Ref<UIListItem_Storylist>(UIListItem_Storylist::Make(p->grid_UnitStoryList.get()));
+    MakeUnitStoryList(p->listitem_StoryList, p->grid_UnitStoryList.get());
     p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
     p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();
     // Under the selected unit's name, level and pieces.
@@ -1265,7 +1266,7 @@ void UIUnitListPopup::SetUnitStoryList(int32_t unitId) {
     const bool pending = t && t->NewCharacterStoryInfos && t->NewCharacterStoryInfos->GetInfo(unitId) &&
                          ContentLocks::IsContentOpen(EUtil::UserContents::ChStory);
     Show(grid_UnitStoryList.get(), pending);
-    if (UIListItem_Storylist* row = listitem_StoryList.get(); row && pending) row->Initialize(unitId);
+    if (pending) InitUnitStoryList(listitem_StoryList, unitId);
 }
 
 void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit) {
@@ -1550,3 +1551,5 @@ void UIUnitListPopup::SetGetUnitSkillCondition(int32_t reinforceType) {
     step->ActiveSceneType = CustomEventActiveSceneType::Custom;
     if (const auto& h = SocketRequestHooks::Get().setGetUnitSkillConditionPopup) h(step, EUtil::SendGetUnitSkill_Source::None);
 }
+
+void OpenUnitList() { UIUnitList::SetActive(true); }

@@ -12,7 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/CostumeRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIUnitList.h"

@@ -8,7 +8,7 @@
 #include "net/SocketRequests.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UIUnitList.h"

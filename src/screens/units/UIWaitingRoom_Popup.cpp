@@ -1,4 +1,5 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -339,4 +340,10 @@ engine::ui::UIScrollView* UIWaitingRoom_Unit::ScrollView() const {
 
 UIScrollView3* UIWaitingRoom_Unit::Scroller() const {
     return scroller.get();
+}
+
+void OpenWaitingRoom() { UIWaitingRoom_Popup::SetActive(true); }
+
+void CloseWaitingRoom() {
+    if (UIWaitingRoom_Popup::GetActive()) UIWaitingRoom_Popup::SetActive(false);
 }

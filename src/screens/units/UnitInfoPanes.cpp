@@ -21,11 +21,11 @@
 #include "engine/ui/UIWidget.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitOpeners.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "state/RPro.h"
@@ -576,7 +576,7 @@ void UnitInfoElevateComponent::OnClick_Elevate() {
 
 void UnitInfoElevateComponent::OnClick_GlobalPieceExchange() {
     if (UIUnitListPopup::CharUpgradeDirOpen() || !unitInfo) return;
-    UIGlobalPieceExchangePopup::SetActive(true, unitInfo);
+    OpenGlobalPieceExchange(unitInfo);
 }
 
 void UnitInfoElevateComponent::OnClick_Achieve() {

@@ -36,7 +36,7 @@
 #include "ui/widgets/ContentLocks.h"
 #include "data/ItemTables.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "core/CFunc.h"
 #include "screens/spells/UISpellImprintingPopup.h"

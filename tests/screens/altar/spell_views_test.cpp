@@ -26,7 +26,7 @@
 #include "data/SkillDataBase.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SpellList.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIUpGradeSkill_Direction.h"

@@ -16,7 +16,7 @@
 #include "ui/framework/UI.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"

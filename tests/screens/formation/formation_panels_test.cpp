@@ -10,7 +10,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIToggle.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "state/ArenaOpponents.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"

@@ -28,7 +28,7 @@
 #include "engine/ui/UIToggle.h"
 #include "screens/arena/UIHighArenaRewardPopup.h"
 #include "screens/formation/FormationInfoRows.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/EventRecords.h"

@@ -17,7 +17,7 @@
 #include "data/PveTables.h"
 #include "engine/Texture.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "engine/ui/UIBuild.h"
@@ -50,7 +50,7 @@
 #include "screens/formation/UIListItem_PlaceInfoChar.h"
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 
 namespace formation_tools_test {
 

@@ -9,7 +9,7 @@
 #include "LobbyTestSupport.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketManager.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "data/UserDataBase.h"
 #include "ui/widgets/ContentLocks.h"

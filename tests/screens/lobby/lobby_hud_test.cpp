@@ -38,7 +38,7 @@
 #include "screens/pass/UISeasonPassPopup.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "screens/lobby/UIOptions.h"

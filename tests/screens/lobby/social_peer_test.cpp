@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "screens/units/UIChInfoShowPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "data/UnitDataBase.h"
 #include "engine/ui/UIButton.h"
 #include "base/SocketJSONMemory.h"

@@ -16,7 +16,7 @@
 #include "screens/events/UIEvent.h"
 #include "data/qoLocalization.h"
 #include "ui/framework/UICommonPopup.h"
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
 #include "state/EventRecords.h"
 #include "state/UserContractAttendanceInfo.h"
 

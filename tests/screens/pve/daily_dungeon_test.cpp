@@ -12,7 +12,7 @@
 #include "data/MonsterDataBase.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UI.h"

@@ -8,7 +8,7 @@
 #include "data/MonsterDataBase.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/ContentLocks.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/LobbyEvents.h"
 

@@ -13,7 +13,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/adventure/UIGoodsComponent.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "state/MailNoticeRecords.h"
 #include "ui/framework/UICommon2Popup.h"

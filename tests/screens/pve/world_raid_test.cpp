@@ -17,7 +17,7 @@
 #include "data/ItemTables.h"
 #include "data/WorldRaidDataBase.h"
 #include "engine/ui/UIDriver.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "data/MonsterDataBase.h"

@@ -26,7 +26,7 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/equipment/UIListItem_InventoryEquip.h"
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/units/UIUnitList.h"
 #include "engine/ui/UIDriver.h"
 #include "state/EquipmentItem.h"

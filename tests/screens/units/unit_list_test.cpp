@@ -10,7 +10,7 @@
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/units/UIUnitList.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/equipment/UIItemPopups.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "core/NetUtil.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 
 using engine::GameObject;

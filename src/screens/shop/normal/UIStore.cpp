@@ -13,7 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
-#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/InventoryChecks.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"

@@ -1,4 +1,5 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/ShopOpeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,4 +278,10 @@ void UIStoreBuyPopup::ShowRewardAdsCallBack(int32_t slotId, int32_t productId, i
 
 void UIStoreBuyPopup::OnClick_Exit() {
     Close();
+}
+
+void OpenStoreBuyCostume(const std::shared_ptr<qoDB::StoreItem>& item) {
+    UIStoreBuyPopup::SetActive(true);
+    if (UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst())
+        p->Initialize(item, EUtil::ItemAcquisitionTargetValue::CostumeCash);
 }

@@ -2,7 +2,7 @@
 
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/ShopUi.h"
 #include "ui/framework/EscapeSender.h"
 

@@ -1,4 +1,5 @@
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/ShopOpeners.h"
 
 #include <utility>
 
@@ -323,3 +324,5 @@ TOV_CONTENT_CALL("CFunc.KivaPurchaseError", [](const SocketJSONObject::Ptr& a) {
     info.result_msg = ArgText(a, "result_msg");
     InappPurchase::KivaPurchaseError(info);
 });
+
+void InappPurchaseLobbyEntry() { InappPurchase::LobbyEntry(); }

@@ -1,4 +1,5 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/ShopOpeners.h"
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
 
@@ -11,7 +12,7 @@
 #include "data/ItemTables.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/ShopUi.h"
 #include "state/EventRecords.h"
 #include "ui/framework/EscapeSender.h"
@@ -92,4 +93,8 @@ void UIFirstPaid_Popup::OnClick_Exit() {
 void UIFirstPaid_Popup::OnClick_ShopGo() {
     Close();
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
+}
+
+void OpenFirstPaid(std::shared_ptr<qoDB::EventInfo> ev) {
+    UIFirstPaid_Popup::Open(std::move(ev), {});
 }

@@ -15,7 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "core/NetUtil.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/ConditionOffers.h"
 #include "screens/shop/purchase/InappPurchase.h"

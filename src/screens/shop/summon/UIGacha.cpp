@@ -1,4 +1,5 @@
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/ShopOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -704,4 +705,10 @@ void GetUnitEvent::Show() {
     UIGacha::Play(qoDB::GachaItemInfo::GetGachaItemUnitInfos(unitId, count), EUtil::GachaPlayType::OnlyGetEffect, false, 0,
                   weak_from_this());
     if (!UIGacha::IsInst()) End();
+}
+
+bool ShowUnitGacha() {
+    if (!UIGacha::IsInst()) return false;
+    UIGacha::GetInst()->gameObject()->SetActive(true);
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "screens/shop/summon/UIGacha_Spell.h"
+#include "screens/shop/ShopOpeners.h"
 
 #include <string>
 #include <utility>
@@ -556,3 +557,7 @@ void UIGacha_Spell::OnDestroyAfter() {
 }
 
 TOV_CONTENT_SCREEN("UIGacha_Spell", [] { return UIGacha_Spell::GetActive(); });
+
+void ShowSpellGacha() {
+    if (UIGacha_Spell::IsInst()) UIGacha_Spell::GetInst()->gameObject()->SetActive(true);
+}

@@ -1,4 +1,5 @@
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/shop/ShopOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -247,4 +248,8 @@ void UIProbabilityInfoPopup::SetEquipOption() {
 
 void UIProbabilityInfoPopup::OnClick_Exit() {
     Close();
+}
+
+void OpenProbabilityInfo(int32_t ratioInfo) {
+    UIProbabilityInfoPopup::Open(ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
 }

@@ -26,7 +26,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
-#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"

@@ -1,4 +1,5 @@
 #include "screens/shop/summon/UIUSuggestionPopup.h"
+#include "screens/shop/ShopOpeners.h"
 
 #include <algorithm>
 #include <string>
@@ -135,4 +136,8 @@ void UIUSuggestionPopup::OnItemUpdate(UIScrollView3Item* item) {
 
 void UIUSuggestionPopup::OnClick_Exit() {
     Close();
+}
+
+void ShowUnitSuggestion() {
+    if (UIUSuggestionPopup::IsInst()) UIUSuggestionPopup::GetInst()->gameObject()->SetActive(true);
 }

@@ -1,4 +1,4 @@
-#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/UIListItem_Skill.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
-#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/formation/UIListItem_Ch_S.h"
+#include "screens/formation/FormationOpeners.h"
 
 #include <string>
 #include <utility>
@@ -289,4 +290,9 @@ void UIListItem_Ch_S::SetShopCard(int32_t depth, int32_t /*amount: the shop show
     engine::Show(NotScrollView, false);
     for (engine::ui::UIPanel* p : {pPanel.get(), Depth_HighPanel.get()})
         if (p) p->sortingLayerName = "UIBase";
+}
+
+engine::MonoBehaviour* MakeDeckUnitCard(engine::GameObject* parent, const qoDB::BattleUserUnit& unit,
+                                        ::GameMode gameMode) {
+    return UIListItem_Ch_S::MakeDeckUnit(parent, unit, gameMode);
 }

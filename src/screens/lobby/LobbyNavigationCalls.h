@@ -6,6 +6,9 @@
 // gets https, any other scheme is refused and logged.
 //
 // Main thread only.
+//
+// Defined in LobbyNavigation.cpp, which includes the screens it opens; this header includes no
+// screen, so every screen may call it without a circle of includes.
 #pragma once
 
 #include <optional>

@@ -1,0 +1,2 @@
+#include "screens/shop/Store.h"
+#include "screens/shop/Rows.h"

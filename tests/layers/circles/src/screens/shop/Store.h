@@ -1,0 +1,3 @@
+#pragma once
+#include "screens/lobby/Hud.h"
+class Store {};

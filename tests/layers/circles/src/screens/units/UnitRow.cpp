@@ -1,0 +1,2 @@
+#include "screens/units/UnitRow.h"
+#include "screens/units/UnitList.h"
