@@ -38,6 +38,8 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
+#include "screens/shop/normal/UIStore.h"
+#include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "tutorial/TutorialFunc.h"
@@ -69,7 +71,8 @@ struct ArenaRoadState {
     // close, 3 the records tab, 4 a record's attacker's profile, 5 its close, 6 the defence deck's
     // formation, 7 its close, then the ticket counter: 8 the
     // count tapped for the recharge time, 9 the entry ticket's help, 10 its close, 11 the charge
-    // ticket's help, 12 its close, 13 the "+" (the slider or the limit's message), 14 its close, 15 done.
+    // ticket's help, 12 its close, 13 the "+" (the slider or the limit's message), 14 its close, 15 the
+    // shop button, 16 the shop's close (back in the colosseum), 17 done.
     int32_t after = 0;
     // In the fair arena after its battle: 0 the history's opponent's profile, 1 its close, 2 the
     // history closed, 3 the arena's info, 4 its close, 5 done.
@@ -399,9 +402,11 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
             case 12: return afterIdle() ? "UIArena_Tower/obj_MyInfo/obj_TicketChargeInfo/btn_Close" : "";
             case 13: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_Ticket" : "";
             case 14: return UISliderBuyPopup::GetActive() && !MessageOpen() ? "UISliderBuyPopup/btn_Exit" : "";
+            case 15: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_ArenaShop" : "";
+            case 16: return UIStore::GetActive() && !MessageOpen() ? "UIStore/gTop/btn_Close" : "";
             default: return "";
         }
-    }, 15));
+    }, 17));
     BeforeTouch(s, "colosseum after its battle: look around", [] {
         ArenaRoadState& a = ArenaRoad();
         if (a.after == 2 || a.after == 5)
@@ -422,6 +427,15 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
             Say("arena-road: the charge ticket's help reads " + LabelText(w->label_TicketChargeInfoTitle.get()) + " / " +
                 LabelText(w->label_TicketChargeInfoDesc.get()));
         if (a.after == 14) Say("arena-road: the ticket purchase offers " + ScreenTexts("UISliderBuyPopup") + ", left unbought");
+        if (a.after == 16) {
+            const UIStore* store = UIStore::GetInst();
+            const auto shown = store && store->selectInfo ? store->selectInfo->targetValue : EUtil::ItemAcquisitionTargetValue{};
+            Say(std::string("arena-road: the colosseum's shop button opens the shop on ") +
+                (shown == EUtil::ItemAcquisitionTargetValue::ArenaCoin
+                     ? std::string("its arena coin tab")
+                     : "its first tab (target " + std::to_string(static_cast<int32_t>(shown)) + "): the servers list no arena coin tab") +
+                ", closed, the colosseum back");
+        }
         // The count was tapped one touch before: the recharge time shows below the limit.
         if (w && a.after == 9)
             Say(std::string("arena-road: the ticket count ") + LabelText(w->label_Ticket.get()) +
@@ -449,7 +463,7 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         Say(std::string("arena-road: the colosseum shows ") + (a.after == 1 ? "no own ranking row" : "no record with an attacker"));
         a.after += 2;
     }, 2));
-    s.rules.push_back(rule("colosseum: back to the hub", at(1, [towerIdle] { return ArenaRoad().after >= 15 && towerIdle(); },
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, [towerIdle] { return ArenaRoad().after >= 17 && towerIdle(); },
                                                            "UIArena_Tower/btn_Exit")));
     auto report = [] {
         UIArena_Tower* w = UIArena_Tower::GetInst();
