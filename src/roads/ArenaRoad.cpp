@@ -37,12 +37,16 @@
 #include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "screens/shop/normal/UIStore.h"
+#include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "roads/kit/RoadKit.h"
 
@@ -65,7 +69,10 @@ struct ArenaRoadState {
     int32_t emoticonLooks = 0;
     // Back in the colosseum after its battle: 0 the ranking tab, 1 the own row's profile, 2 its
     // close, 3 the records tab, 4 a record's attacker's profile, 5 its close, 6 the defence deck's
-    // formation, 7 its close, 8 done.
+    // formation, 7 its close, then the ticket counter: 8 the
+    // count tapped for the recharge time, 9 the entry ticket's help, 10 its close, 11 the charge
+    // ticket's help, 12 its close, 13 the "+" (the slider or the limit's message), 14 its close, 15 the
+    // shop button, 16 the shop's close (back in the colosseum), 17 done.
     int32_t after = 0;
     // In the fair arena after its battle: 0 the history's opponent's profile, 1 its close, 2 the
     // history closed, 3 the arena's info, 4 its close, 5 done.
@@ -388,17 +395,61 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
             case 4: return afterIdle() && w->_curTabIndex == 2 ? ArenaRecordProfileButton() : "";
             case 6: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_DefenceFormation" : "";
             case 7: return UIFormation::GetActive() && !MessageOpen() ? "UIFormation/btn_Close" : "";
+            case 8: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_ChargeTime" : "";
+            case 9: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_TicketInfo" : "";
+            case 10: return afterIdle() ? "UIArena_Tower/obj_MyInfo/obj_TicketInfo/btn_Close" : "";
+            case 11: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_TicketChargeInfo" : "";
+            case 12: return afterIdle() ? "UIArena_Tower/obj_MyInfo/obj_TicketChargeInfo/btn_Close" : "";
+            case 13: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_Ticket" : "";
+            case 14: return UISliderBuyPopup::GetActive() && !MessageOpen() ? "UISliderBuyPopup/btn_Exit" : "";
+            case 15: return afterIdle() ? "UIArena_Tower/obj_MyInfo/btn_ArenaShop" : "";
+            case 16: return UIStore::GetActive() && !MessageOpen() ? "UIStore/gTop/btn_Close" : "";
             default: return "";
         }
-    }, 8));
+    }, 17));
     BeforeTouch(s, "colosseum after its battle: look around", [] {
         ArenaRoadState& a = ArenaRoad();
         if (a.after == 2 || a.after == 5)
             Say(std::string("arena-road: ") + (a.after == 2 ? "the own ranking row" : "the record's attacker") + " opens the profile of " +
                 ArenaProfile().second);
-        if (a.after == 7) Say("arena-road: the defence deck's formation opened, closed unchanged");
+        if (a.after == 7) {
+            // The defence deck's formation opens on its team editing, which its close leaves unsaved.
+            const UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+            Say(std::string("arena-road: the defence deck's formation opened") + (f && f->isMakeTeamClick ? " on its team editing" : "") +
+                ", closed unchanged");
+        }
+        UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+        const auto shown = [](const auto& go) { return go && go->activeSelf(); };
+        if (w && a.after == 10)
+            Say("arena-road: the entry ticket's help reads " + LabelText(w->label_TicketInfoTitle.get()) + " / " +
+                LabelText(w->label_TicketInfoDesc.get()));
+        if (w && a.after == 12)
+            Say("arena-road: the charge ticket's help reads " + LabelText(w->label_TicketChargeInfoTitle.get()) + " / " +
+                LabelText(w->label_TicketChargeInfoDesc.get()));
+        if (a.after == 14) Say("arena-road: the ticket purchase offers " + ScreenTexts("UISliderBuyPopup") + ", left unbought");
+        if (a.after == 16) {
+            const UIStore* store = UIStore::GetInst();
+            const auto shown = store && store->selectInfo ? store->selectInfo->targetValue : EUtil::ItemAcquisitionTargetValue{};
+            Say(std::string("arena-road: the colosseum's shop button opens the shop on ") +
+                (shown == EUtil::ItemAcquisitionTargetValue::ArenaCoin
+                     ? std::string("its arena coin tab")
+                     : "its first tab (target " + std::to_string(static_cast<int32_t>(shown)) + "): the servers list no arena coin tab") +
+                ", closed, the colosseum back");
+        }
+        // The count was tapped one touch before: the recharge time shows below the limit.
+        if (w && a.after == 9)
+            Say(std::string("arena-road: the ticket count ") + LabelText(w->label_Ticket.get()) +
+                (shown(w->obj_ChargeTime) ? ", the next ticket in " + LabelText(w->label_TicketChargeTime.get())
+                                          : ", at its limit: no recharge time"));
         ++a.after;
     });
+    // At the purchase limit the "+" answers with the limit's message, which the notice rule answers.
+    s.rules.push_back(StepWhen("colosseum: the ticket purchase refused", [afterIdle] {
+        return ArenaRoad().after == 14 && !UISliderBuyPopup::GetActive() && afterIdle();
+    }, [] {
+        ArenaRoad().after = 15;
+        Say("arena-road: the ticket purchase is refused at its purchase limit, its message answered");
+    }));
     // A ranking without the own row, or records without an attacker: said, and the road goes on.
     s.rules.push_back(StepWhen("colosseum after its battle: nothing to open", [afterIdle, tower] {
         ArenaRoadState& a = ArenaRoad();
@@ -412,7 +463,7 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         Say(std::string("arena-road: the colosseum shows ") + (a.after == 1 ? "no own ranking row" : "no record with an attacker"));
         a.after += 2;
     }, 2));
-    s.rules.push_back(rule("colosseum: back to the hub", at(1, [towerIdle] { return ArenaRoad().after >= 8 && towerIdle(); },
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, [towerIdle] { return ArenaRoad().after >= 17 && towerIdle(); },
                                                            "UIArena_Tower/btn_Exit")));
     auto report = [] {
         UIArena_Tower* w = UIArena_Tower::GetInst();

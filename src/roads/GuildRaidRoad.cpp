@@ -10,6 +10,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "core/CFunc_ScreenFlags.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildRaidPopup.h"
@@ -43,6 +44,8 @@ struct GuildRaidRoadState {
     bool allTab = false, allRead = false, myTab = false, myRead = false, rightTapped = false, rightDone = false,
          leftTapped = false, leftDone = false, donationPicked = false, lockTapped = false, infoRead = false, infoClosed = false,
          lockDone = false, backTapped = false, backDone = false, refreshed = false, refreshRead = false;
+    // The strip dragged by a finger and let go (its arrows read), then put back by its left arrow.
+    bool dragged = false, dragRead = false, dragBackTapped = false, dragBackDone = false;
     // One donation between the attendance and the raid.
     GuildDonationWalk donation;
     // The guild card's join touched, and what its refusal said (a player who left a guild lately).
@@ -411,7 +414,39 @@ HeadlessScript::Script GuildRaidRoad() {
         g.lockDone = true;
         if (!g.infoRead) Say("guild-raid-road: the donation boss's start answered without the coins' window");
     });
-    HeadlessScript::Rule refresh = TouchWhen("guild raid: refresh", [&g, raidBare] { return raidBare() && g.leftDone && !g.refreshed; },
+    // A finger drags the strip from the first boss a little to the left: let go, the arrows follow.
+    auto drag = StepWhen("guild raid: the boss strip dragged", [&g, raidBare] { return raidBare() && g.leftDone && !g.dragged; }, [&g] {
+        g.dragged = true;
+        UIGuildRaidPopup* p = OpenRaid();
+        if (!Shown(p->btn_Right)) {
+            g.dragRead = g.dragBackTapped = g.dragBackDone = true;
+            return Say("guild-raid-road: the boss strip holds every boss in view: nothing to drag");
+        }
+        engine::GameObject* boss = engine::ui::UIDriver::FindShowing("UIGuildRaidPopup/obj_BossView/obj_BossStrip/Boss_0/Btn_Boss");
+        const bool reached = boss && engine::ui::UIDriver::Drag(boss, engine::Vector2(-150.0f, 0.0f));
+        if (!reached) Say("guild-raid-road: the finger missed the first boss");
+    });
+    auto dragRead = StepWhen("guild raid: the boss strip let go", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.dragged && !g.dragRead && p->sv_Boss && !p->sv_Boss->isDragging();
+    }, [&g] {
+        g.dragRead = true;
+        UIGuildRaidPopup* p = OpenRaid();
+        Say(std::string("guild-raid-road: the boss strip dragged and let go: the left arrow ") + (Shown(p->btn_Left) ? "shown" : "hidden") +
+            ", the right arrow " + (Shown(p->btn_Right) ? "shown" : "hidden"));
+    });
+    HeadlessScript::Rule dragBack = TouchWhen("guild raid: the dragged strip's left arrow", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.dragRead && !g.dragBackTapped && Shown(p->btn_Left);
+    }, "UIGuildRaidPopup/Btn_Left");
+    auto dragBackDone = StepWhen("guild raid: the dragged strip back", [&g, raidBare] {
+        UIGuildRaidPopup* p = raidBare();
+        return p && g.dragRead && !g.dragBackDone && !Shown(p->btn_Left);
+    }, [&g] {
+        g.dragBackDone = true;
+        if (g.dragBackTapped) Say("guild-raid-road: the dragged strip back on the first boss");
+    });
+    HeadlessScript::Rule refresh = TouchWhen("guild raid: refresh", [&g, raidBare] { return raidBare() && g.dragBackDone && !g.refreshed; },
                                              "UIGuildRaidPopup/Btn_Refresh");
     auto refreshRead = StepWhen("guild raid: refreshed", [&g, raidBare] {
         UIGuildRaidPopup* p = raidBare();
@@ -548,6 +583,7 @@ HeadlessScript::Script GuildRaidRoad() {
         if (rule == "guild raid: the strip's right arrow") g.rightTapped = true;
         if (rule == "guild raid: the strip's left arrow") g.leftTapped = true;
         if (rule == "guild raid: back to the first boss") g.backTapped = true;
+        if (rule == "guild raid: the dragged strip's left arrow") g.dragBackTapped = true;
         if (rule == "guild raid: the donation boss's shortcut") g.donationPicked = true;
         if (rule == "guild raid: the donation boss's start") {
             g.lockTapped = true;
@@ -588,7 +624,8 @@ HeadlessScript::Script GuildRaidRoad() {
                                    bonusRead, yesterday, claimedBefore, claim, claimRewards, claimedAgain, claimedRead,
                                    yesterdayClose, attendanceClose, season, personal,
                                    personalClose, seasonClose, allTab, allRead, myTab, myRead, back, backDone, right, noArrow, rightDone,
-                                   left, leftDone, donationBoss, noDonation, lockedStart, openStart, infoRead, infoClose, lockDone, refresh,
+                                   left, leftDone, drag, dragRead, dragBack, dragBackDone, donationBoss, noDonation, lockedStart, openStart,
+                                   infoRead, infoClose, lockDone, refresh,
                                    refreshRead});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {open, join, card, raid, boss, noStart, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});

@@ -118,6 +118,16 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
     // The defence record row draws its attacker's deck as unit cards.
     EXPECT_TRUE(run.Has("script arena-road: a defence record shows its attacker ")) << run.out;
+    // The defence deck opens on its team editing; the ticket counter's recharge time and its two
+    // help panels read, and the "+" refused at the purchase limit (the tables' limit is -1).
+    EXPECT_TRUE(run.Has("script arena-road: the defence deck's formation opened on its team editing, closed unchanged")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the ticket count 5/10, the next ticket in ")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the entry ticket's help reads Colosseum Ticket / ")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the charge ticket's help reads Colosseum Charge Ticket / ")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the ticket purchase is refused at its purchase limit, its message answered")) << run.out;
+    // The shop button leaves for the shop list; the shop's close brings the colosseum back.
+    EXPECT_TRUE(run.Has("script arena-road: the colosseum's shop button opens the shop on ")) << run.out;
+    EXPECT_LT(run.At("UIArena_Tower/obj_MyInfo/btn_ArenaShop"), run.At("colosseum: back to the hub")) << run.out;
     // The fair arena's tier row of the local servers' tables waits 90 s for an opponent.
     EXPECT_TRUE(run.Has("script arena-road: matching; the lobby HUD is off, the tier's wait limit 90 s, its waiting sound on")) << run.out;
     // The relayed battle is played to the rules' end: the start, the player's turns ended at

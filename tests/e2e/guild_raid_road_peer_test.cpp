@@ -76,6 +76,9 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_TRUE(run.Has("the donation boss is closed to a member: the guild's donation coins \"3,900\"")) << run.out;
     EXPECT_TRUE(run.Has("the boss strip moved to its end, the left arrow shown")) << run.out;
     EXPECT_TRUE(run.Has("the boss strip back at its start, the right arrow shown")) << run.out;
+    // A drag of the strip from its first boss, let go, shows both arrows; its left arrow puts it back.
+    EXPECT_TRUE(run.Has("the boss strip dragged and let go: the left arrow shown, the right arrow shown")) << run.out;
+    EXPECT_TRUE(run.Has("the dragged strip back on the first boss")) << run.out;
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidGuildRanking"), 1);
     EXPECT_EQ(RoadRun::Count(run.Road(), "guildRaid:end"), 1u);
     // The slot machine: one request for the play, however many reels were tapped.

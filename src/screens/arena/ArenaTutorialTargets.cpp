@@ -51,8 +51,8 @@ const Tutorial::ScreenTargets::Registration kArenaTutorialTargets([] {
     Named<UIArena_High>(AlarmPosition::UIHighArena_Ranking, "Tab_Ranking");
     Field<UIArena_High>(AlarmPosition::UIHighArena_DailyReward, [](UIArena_High& a) { return Go(a.com_DailyReward); });
 
-    Field<UIArena_Tower>(AlarmPosition::UIColosseum_DeckList, [](UIArena_Tower& a) { return a.grid_Opponents.get(); });
-    Named<UIArena_Tower>(AlarmPosition::UIColosseum_DefenseDeck, "btn_DefenceFormation");
+    Field<UIArena_Tower>(AlarmPosition::UIColosseum_DeckList, [](UIArena_Tower& a) { return a.tr_DeckList.get(); });
+    Field<UIArena_Tower>(AlarmPosition::UIColosseum_DefenseDeck, [](UIArena_Tower& a) { return a.tr_defenseDeckBtn.get(); });
     TutorialFunc::RegisterAction(AlarmPosition::UIColosseum_DefenseDeck, [](int32_t) {
         if (UIArena_Tower* a = Open<UIArena_Tower>()) a->OnClick_DefenceFormation();
     });

@@ -26,10 +26,13 @@
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/ArenaOpponents.h"
@@ -45,6 +48,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -60,10 +64,12 @@ using EnemyPtr = std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>;
 
 TOV_REGISTER_CALL(UIArena_Tower, OnTimer);
 TOV_REGISTER_CALL(UIArena_Tower, SeasonStep);
+TOV_REGISTER_CALL(UIArena_Tower, SetChargeTimeClose);
 
 namespace {
 
 constexpr float kTowerRowWidth = 900.0f;
+constexpr float kChargeTimeShown = 10.0f;  // seconds the recharge time stays up
 constexpr float kTowerRowHeight = 60.0f;
 
 ArenaGo TowerObj(GameObject* parent, const char* name, bool on = true) {
@@ -99,13 +105,16 @@ int32_t TicketLimit(int32_t id) {
 }
 // Another player's deck on a colosseum row: one panel-less small card per unit, drawn from the unit
 // slot alone (the player's own records are never read or touched), for the defence mode's stats.
-void TowerUnitCards(GameObject* grid, const qoDB::BattleUnitList& units) {
+void TowerUnitCards(GameObject* grid, const qoDB::BattleUnitList& units,
+                    std::vector<engine::Ref<ListItem_Ch_S_SS_Nopanel>>* made = nullptr) {
+    if (made) made->clear();
     if (!grid) return;
     AdventureUi::ClearChildren(grid);
     for (const auto& u : units) {
         if (!u) continue;
         ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
         if (!card) break;
+        if (made) made->emplace_back(card);
         card->InitInfo(u->CardUnitInfo(), false, false, false, false, EUtil::CostumeCheck::IdCheck, u->Costume, false, 0);
         card->SetInfoVisible(true, true);
         if (auto* collider = card->gameObject()->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
@@ -191,8 +200,10 @@ void BuildTower(GameObject& root) {
     w->label_PowerPoint = TowerText(my, "label_PowerPoint", {0, 20, 0});
     w->label_AttackDeck = TowerText(my, "label_AttackDeck", {-70, -10, 0}, 16);
     w->label_DefenceDeck = TowerText(my, "label_DefenceDeck", {70, -10, 0}, 16);
-    Build::At(Build::Button(my, "btn_DefenceFormation", qoLocalization::Get("Txt_Defence_Deck"), w, &UIArena_Tower::OnClick_DefenceFormation, 160, 40, 3),
-              {0, -50, 0});
+    w->tr_defenseDeckBtn = ArenaGo(Build::At(Build::Button(my, "btn_DefenceFormation", qoLocalization::Get("Txt_Defence_Deck"), w,
+                                                           &UIArena_Tower::OnClick_DefenceFormation, 160, 40, 3),
+                                             {0, -50, 0})
+                                       ->gameObject());
     Build::At(Build::Button(my, "btn_TierReward", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_Tower::OnClick_TierReward, 160, 40, 3),
               {0, -100, 0});
     w->label_SeasonLeft = TowerText(my, "label_SeasonLeft", {0, -150, 0}, 16);
@@ -207,6 +218,25 @@ void BuildTower(GameObject& root) {
                             UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::AsyncPvp)), 20, 20, 3),
               {-56, -250, 0});
     w->obj_HotTime = TowerObj(my, "obj_HotTime", false);
+    // A tap on the ticket count shows the recharge time; on either ticket's picture, what it is.
+    Build::At(Build::Button(my, "btn_ChargeTime", "", w, &UIArena_Tower::OnClick_ChargeTime, 56, 30, 2), {-76, -220, 0});
+    Build::At(Build::Button(my, "btn_TicketInfo", "", w, &UIArena_Tower::OnClick_TicketInfo, 28, 28, 2), {-118, -220, 0});
+    Build::At(Build::Button(my, "btn_TicketChargeInfo", "", w, &UIArena_Tower::OnClick_TicketChargeInfo, 28, 28, 2), {-28, -220, 0});
+    Build::At(Build::Button(my, "btn_Ticket", "+", w, &UIArena_Tower::OnClick_Ticket, 44, 40, 3), {-110, -290, 0});
+    Build::At(Build::Button(my, "btn_ArenaShop", Loc("Txt_Shop"), w, &UIArena_Tower::OnClick_ArenaShop, 150, 40, 3), {40, -290, 0});
+    const auto helpPanel = [my, w](const char* name, ArenaLabel& title, ArenaLabel& desc, void (UIArena_Tower::*close)()) {
+        ArenaGo panel = TowerObj(my, name, false);
+        panel->transform()->set_localPosition({330, -250, 0});
+        Build::Sprite(panel.get(), "BG", "popup_bg", 360, 110, 20);
+        title = TowerText(panel.get(), "label_Title", {-10, 25, 0}, 18);
+        desc = ArenaLabel(Build::At(Build::Label(panel.get(), "label_Desc", "", 14, 320), {0, -15, 0}));
+        for (engine::ui::UILabel* l : {title.get(), desc.get()}) l->set_depth(21);
+        Build::At(Build::Button(panel.get(), "btn_Close", "x", w, close, 30, 30, 22), {160, 35, 0});
+        return panel;
+    };
+    w->obj_TicketInfo = helpPanel("obj_TicketInfo", w->label_TicketInfoTitle, w->label_TicketInfoDesc, &UIArena_Tower::OnClose_TicketInfo);
+    w->obj_TicketChargeInfo = helpPanel("obj_TicketChargeInfo", w->label_TicketChargeInfoTitle, w->label_TicketChargeInfoDesc,
+                                        &UIArena_Tower::OnClose_TicketChargeInfo);
     // The figures read after their captions; the tickets and coins by their pictures.
     const std::pair<ArenaLabel*, const char*> captioned[] = {
         {&w->label_ArenaPoint, "Txt_Colosseum_Point"},      {&w->label_AttackWinRate, "Txt_Arena_Caption_Attack"},
@@ -245,6 +275,7 @@ void BuildTower(GameObject& root) {
 
     w->obj_Opponents = TowerObj(r, "obj_Opponents");
     w->grid_Opponents = ArenaGo(Build::At(Build::Grid(w->obj_Opponents.get(), "grid_Opponents", kTowerRowWidth, 90, 1), {100, 220, 0})->gameObject());
+    w->tr_DeckList = w->grid_Opponents;
     w->btn_Refresh = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_Refresh", qoLocalization::Get("Txt_List_Update"), w, &UIArena_Tower::OnClick_Refresh, 180, 44, 3),
                                        {400, -300, 0})->gameObject());
     w->btn_RefreshCash = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_RefreshCash", "", w, &UIArena_Tower::OnClick_RefreshCash, 180, 44, 3),
@@ -379,7 +410,19 @@ void UIArena_Tower::Initialize(std::shared_ptr<qoDB::AsyncBattleData> data) {
     SetArenaBattle(_data->EnemyDatas);
     refreshRemainTime = 0;
     UpdateRefreshButton();
-    CancelInvoke();
+    // The help panels name each ticket and its use from the item display table.
+    const auto help = [](EUtil::ItemType type, int32_t id, ArenaLabel& title, ArenaLabel& desc) {
+        if (!ExtraItemDataBase::HasInstance()) return;
+        if (const auto d = ExtraItemDataBase::I().GetData(type, id)) {
+            SetText(title.get(), d->nameKey.empty() ? std::string() : Loc(d->nameKey));
+            SetText(desc.get(), d->descKey.empty() ? std::string() : Loc(d->descKey));
+        }
+    };
+    help(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::AsyncPvp), label_TicketInfoTitle, label_TicketInfoDesc);
+    help(EUtil::ItemType::ChargeTicket, kChargeTicket, label_TicketChargeInfoTitle, label_TicketChargeInfoDesc);
+    // Only the two timers start over: the recharge time's pending close, set above, stays.
+    CancelInvoke("OnTimer");
+    CancelInvoke("SeasonStep");
     InvokeRepeating("OnTimer", 0.0f, 1.0f);
     seasonRemainTime = 0;
     seasonRunning = true;
@@ -438,7 +481,9 @@ void UIArena_Tower::UpdateCharge(bool init) {
     const int32_t have = Tickets(kEnterTicket);
     const int32_t limit = TicketLimit(kEnterTicket);
     SetText(label_Ticket.get(), base::CsFormat::Format("{0}/{1}", have, limit));
-    if (have < 1 || (init && have < limit)) Show(obj_ChargeTime.get(), true);
+    // Without a ticket the recharge time stays up; below the limit it shows for a while on entry.
+    if (have < 1) Show(obj_ChargeTime.get(), true);
+    else if (init && have < limit) ShowChargeTimeFor10s();
     SetText(label_ChargeTicket.get(), CFunc::T(Tickets(kChargeTicket), true));
     const qoTables* t = RPro::LT();
     const int64_t coins = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::AsyncArenaCoin) : 0;
@@ -748,6 +793,69 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
 
 void UIArena_Tower::OnClick_DefenceFormation() {
     FormationEntry::OnFormation(BSM::Colloseum, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
+    StartCoroutine(DefenceTeamEdit());
+}
+
+// The defence deck is only ever edited here, never fought with: its formation opens on the edit.
+engine::Routine UIArena_Tower::DefenceTeamEdit() {
+    co_await engine::NextFrame{};
+    if (UIFormation::GetActive())
+        if (UIFormation* f = UIFormation::GetInst()) f->OnClick_MakeTeam();
+}
+
+void UIArena_Tower::OnClick_Ticket() {
+    const qoTables* t = RPro::LT();
+    const int32_t bought = t ? t->GetUserTicketBuyCount(kEnterTicket) : 0;
+    const int32_t limit = ItemListDatabase::HasInstance() ? ItemListDatabase::I().TicketBuyLimit(kEnterTicket) : 0;
+    if (bought >= limit) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, Loc("Lab_Buy_Limit"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    UISliderBuyPopup::InitUI(
+        [](int32_t count) {
+            if (SocketManager* s = TowerSocket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, count, false);
+        },
+        Loc("Txt_Ticket_Recharge"), Loc("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem, limit - bought, bought,
+        SliderBuyType::Ticket, {kEnterTicket});
+}
+
+void UIArena_Tower::OnClick_ArenaShop() {
+    if (UIOutDoor_PVP::GetActive()) UIOutDoor_PVP::SetActive(false);
+    Close();
+    if (SocketManager* m = TowerSocket())
+        EconomyRequests::SendShopList(*m, 2, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::ArenaCoin),
+                                      static_cast<int32_t>(EUtil::UserContents::Colloseum));
+}
+
+void UIArena_Tower::ShowChargeTimeFor10s() {
+    Show(obj_ChargeTime.get(), true);
+    CancelInvoke("SetChargeTimeClose");
+    Invoke("SetChargeTimeClose", kChargeTimeShown);
+}
+
+void UIArena_Tower::OnClick_ChargeTime() {
+    if (Tickets(kEnterTicket) < TicketLimit(kEnterTicket)) ShowChargeTimeFor10s();
+}
+
+void UIArena_Tower::SetChargeTimeClose() {
+    Show(obj_ChargeTime.get(), false);
+}
+
+// The two panels share one place: one shows at a time.
+void UIArena_Tower::OnClick_TicketInfo() {
+    Show(obj_TicketChargeInfo.get(), false);
+    Show(obj_TicketInfo.get(), true);
+}
+void UIArena_Tower::OnClose_TicketInfo() {
+    Show(obj_TicketInfo.get(), false);
+}
+void UIArena_Tower::OnClick_TicketChargeInfo() {
+    Show(obj_TicketInfo.get(), false);
+    Show(obj_TicketChargeInfo.get(), true);
+}
+void UIArena_Tower::OnClose_TicketChargeInfo() {
+    Show(obj_TicketChargeInfo.get(), false);
 }
 
 void UIArena_Tower::OnClick_TierReward() {
@@ -785,7 +893,7 @@ void UIListItem_ArenaBattle::Initialize(const EnemyPtr& data) {
     SetText(label_UserName.get(), Escaped(data->Name));
     SetText(label_ArenaPoint.get(), CFunc::T(data->PvpPoint));
     TowerSymbol(tex_Symbol.get(), data->skillSymbolId);
-    TowerUnitCards(grid_ChS.get(), data->userUnits);
+    TowerUnitCards(grid_ChS.get(), data->userUnits, &chs);
     Show(btn_Challenge.get(), data->state == 0);
     Show(obj_Win.get(), data->state == 1);
     Show(obj_Lose.get(), data->state == 2);

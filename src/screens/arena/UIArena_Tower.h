@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/arena/ArenaTierGauge.h"
 #include "screens/arena/ArenaHub.h"
 
+class ListItem_Ch_S_SS_Nopanel;
 class UIScrollView3;
 class UIScrollView3Item;
 struct ColosseumTierData;
@@ -34,6 +36,7 @@ public:
     ArenaLabel label_UserName, label_ArenaPoint;
     engine::Ref<engine::ui::UITexture> tex_Symbol;
     ArenaGo grid_ChS, btn_Challenge, obj_Win, obj_Lose, obj_HotTime;
+    std::vector<engine::Ref<ListItem_Ch_S_SS_Nopanel>> chs;  // the deck's unit cards, in deck order
 
     static UIListItem_ArenaBattle* Make(const std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>& data,
                                         engine::GameObject* parent, int32_t index);
@@ -116,6 +119,11 @@ public:
     engine::Ref<engine::ui::UIProgressBar> com_ArenaPoint, slider_SeasonLeft;
     ArenaGo obj_Opponents, obj_Ranking, obj_Records, grid_Opponents, grid_Records, grid_MyRank,
         obj_NotRecordText, btn_Refresh, btn_RefreshCash, obj_ChargeTime, obj_HotTime;
+    // Where the tutorial points: the opponents' list and the defence deck's button.
+    ArenaGo tr_DeckList, tr_defenseDeckBtn;
+    // The two ticket help panels: the entry ticket's and the charge ticket's name and use.
+    ArenaGo obj_TicketInfo, obj_TicketChargeInfo;
+    ArenaLabel label_TicketInfoTitle, label_TicketInfoDesc, label_TicketChargeInfoTitle, label_TicketChargeInfoDesc;
     engine::Ref<UIScrollView3> list_Ranking;
 
     static void InitUI(std::shared_ptr<qoDB::AsyncBattleData> data);
@@ -152,10 +160,24 @@ public:
     void OnClick_RefreshCash();
     void OnClick_DefenceFormation();
     void OnClick_TierReward();
+    // More entry tickets for gems, up to the day's purchase limit.
+    void OnClick_Ticket();
+    void OnClick_ArenaShop();
+    // The recharge time, shown for 10 s while tickets are below their limit.
+    void OnClick_ChargeTime();
+    void SetChargeTimeClose();
+    void OnClick_TicketInfo();
+    void OnClose_TicketInfo();
+    void OnClick_TicketChargeInfo();
+    void OnClose_TicketChargeInfo();
     void OnClick_Exit();
     void OnStartAfter() override;
     void OnDisableAfter() override;
 
 private:
     void ShowPanel(int32_t tab);
+    // Shows the recharge time and closes it 10 s on, replacing a close still pending.
+    void ShowChargeTimeFor10s();
+    // The defence deck's formation switched into team editing once it has opened.
+    engine::Routine DefenceTeamEdit();
 };

@@ -95,12 +95,14 @@ void BuildRankRow(GameObject& root) {
 void BuildBossRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildRaidBoss>(root);
     auto* button = Build::Button(root, "Btn_Boss", "", r, &UIListItem_GuildRaidBoss::OnClick_Row, 180, 180, 2);
-    (void)button;
+    // A drag that starts on a boss moves the strip.
+    button->gameObject()->AddComponent<engine::ui::UIDragScrollView>();
     r->tex_BossIcon = Build::Texture(root, "tex_BossIcon", 150, 150, 3);
     // The selection frame stands out around the boss's picture, under it.
     r->obj_Select = Hidden(Build::Sprite(root, "obj_Select", "Icon_Select", 186, 186, 2)->gameObject());
     r->obj_Notice = Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 20, 20, 5), {70, 70, 0})->gameObject());
     r->obj_Lock = Hidden(Build::Button(root, "obj_Lock", "", r, &UIListItem_GuildRaidBoss::OnClick_Lock, 60, 60, 6)->gameObject());
+    r->obj_Lock->AddComponent<engine::ui::UIDragScrollView>();
     r->obj_DonationCoin = Hidden(Build::At(Build::Sprite(root, "obj_DonationCoin", "Icon_DonationCoin", 30, 30, 5), {-70, 70, 0})->gameObject());
     r->obj_Complete = Hidden(Build::Sprite(root, "obj_Complete", "Icon_Complete", 120, 40, 5)->gameObject());
     r->label_RemainTime = Build::At(Build::Label(root, "label_RemainTime", "", 14), {0, -80, 0});
@@ -128,11 +130,16 @@ void BuildRaid(GameObject& root) {
     p->pb_Season = Build::At(Build::ProgressBar(root, "pb_Season", 300, 16, 2), {-400, 255, 0});
     p->obj_guildRaid_Fin = Hidden(Build::At(Build::Sprite(root, "obj_guildRaid_Fin", "Icon_Fin", 120, 40, 4), {-200, 270, 0})->gameObject());
 
-    // The boss strip: its rows side by side, moved by the arrows inside a view two rows wide, so a
-    // row moved aside leaves the screen's frame and the arrows clear.
+    // The boss strip: its rows side by side in a scroll view two rows wide, dragged or moved by the
+    // arrows, so a row moved aside leaves the screen's frame and the arrows clear. The view's own
+    // local x runs from 0 (the first rows) to rightMaxPos (the last), its clip offset against it.
     engine::ui::UIPanel* view = Build::Panel(root, "obj_BossView", 25);
     view->clipping = engine::ui::UIPanel::Clipping::SoftClip;
     view->baseClipRegion = {-300.0f, 100.0f, 2.0f * kRaidBossRowStep, 200.0f};
+    auto* bossView = view->gameObject()->AddComponent<engine::ui::UIScrollView>();
+    bossView->movement = engine::ui::UIScrollView::Movement::Horizontal;
+    bossView->momentumAmount = 0.0f;  // the strip stays where it is let go
+    p->sv_Boss = bossView;
     GameObject* strip = Build::At(Build::Child(view->gameObject(), "obj_BossStrip")->transform(), {-400, 100, 0})->gameObject();
     p->obj_BossStrip = strip;
     for (int32_t k = 0; k < kRaidBossRows; ++k) {
@@ -148,8 +155,8 @@ void BuildRaid(GameObject& root) {
         if (k == 2) r->contentsType = EUtil::UserContents::GuildRaidBoss_3;
         p->raidBossItem.emplace_back(r);
     }
-    p->leftMaxPos = -400.0f;
-    p->rightMaxPos = -400.0f - kRaidBossRowStep * (kRaidBossRows - 2);
+    p->leftMaxPos = 0.0f;
+    p->rightMaxPos = -kRaidBossRowStep * (kRaidBossRows - 2);
     p->btn_Left = Build::At(Build::Button(root, "Btn_Left", "<", p, &UIGuildRaidPopup::OnClick_BossSvViewLeft, 40, 80, 3), {-580, 100, 0})->gameObject();
     p->btn_Right = Build::At(Build::Button(root, "Btn_Right", ">", p, &UIGuildRaidPopup::OnClick_BossSvViewRight, 40, 80, 3), {-50, 100, 0})->gameObject();
     p->obj_Empty = Hidden(Build::At(Build::Label(root, "obj_Empty", qoLocalization::Get("Txt_Guild_Raid_Empty"), 18), {-250, 100, 0})->gameObject());
@@ -441,6 +448,11 @@ void UIGuildDonationInfoPopup::OnClick_Exit() {
 
 void UIGuildRaidPopup::OnStartAfter() {
     IsFullScreenPopup = true;
+    // A drag of the strip ends where the player lets go, or where the view springs it back to.
+    if (engine::ui::UIScrollView* sv = sv_Boss.get()) {
+        engine::ui::EventDelegate::Add(sv->onDragFinished, engine::ui::EventDelegate(this, &UIGuildRaidPopup::UpdateArrows));
+        engine::ui::EventDelegate::Add(sv->onStoppedMoving, engine::ui::EventDelegate(this, &UIGuildRaidPopup::UpdateArrows));
+    }
     for (auto& r : raidBossItem)
         if (UIListItem_GuildRaidBoss* row = r.get()) row->screen = engine::Ref<UIGuildRaidPopup>(this);
 }
@@ -566,16 +578,26 @@ void UIGuildRaidPopup::SetStartBtnState(const UIListItem_GuildRaidBoss* row) {
 void UIGuildRaidPopup::SetSelectItem(UIListItem_GuildRaidBoss* row) {
     if (!row) return;
     SetCurrentBoss(row);
-    if (GameObject* strip = obj_BossStrip.get()) {
-        auto pos = strip->transform()->localPosition();
-        pos.x = static_cast<float>(row->GetScrollViewPosX()) + leftMaxPos;
-        strip->transform()->set_localPosition(pos);
-    }
+    SetStrip(static_cast<float>(row->GetScrollViewOffSetX()), static_cast<float>(row->GetScrollViewPosX()));
     UpdateArrows();
 }
 
+float UIGuildRaidPopup::StripX() const {
+    return sv_Boss.get() ? sv_Boss->transform()->localPosition().x : 0.0f;
+}
+
+void UIGuildRaidPopup::SetStrip(float clipX, float localX) {
+    engine::ui::UIScrollView* sv = sv_Boss.get();
+    if (!sv) return;
+    sv->DisableSpring();
+    auto pos = sv->transform()->localPosition();
+    pos.x = localX;
+    sv->transform()->set_localPosition(pos);
+    if (engine::ui::UIPanel* panel = sv->panel()) panel->clipOffset = {clipX, panel->clipOffset.y};
+}
+
 void UIGuildRaidPopup::UpdateArrows() {
-    const float x = obj_BossStrip.get() ? obj_BossStrip->transform()->localPosition().x : 0.0f;
+    const float x = StripX();
     Show(btn_Left.get(), x < leftMaxPos - 10.0f);
     Show(btn_Right.get(), x > rightMaxPos + 10.0f);
 }
@@ -593,22 +615,22 @@ void UIGuildRaidPopup::StepMove() {
         moveEdge_ = moveRight_ ? rightMaxPos : leftMaxPos;
         moveCount_ = 0;
     }
-    GameObject* strip = obj_BossStrip.get();
-    if (!strip || static_cast<float>(moveCount_) >= scrollCount) {
+    engine::ui::UIScrollView* sv = sv_Boss.get();
+    if (!sv || static_cast<float>(moveCount_) >= scrollCount) {
         moving_ = false;
         UpdateArrows();
         return;
     }
-    auto pos = strip->transform()->localPosition();
-    if (moveRight_ ? pos.x < moveEdge_ : pos.x > moveEdge_) {
-        pos.x = moveEdge_;
-        strip->transform()->set_localPosition(pos);
+    const float x = StripX();
+    if (moveRight_ ? x < moveEdge_ : x > moveEdge_) {
+        // Past the end: the strip snaps onto it and the move ends.
+        SetStrip(moveRight_ ? leftMaxPos - rightMaxPos : 0.0f, moveEdge_);
         moving_ = false;
         UpdateArrows();
         return;
     }
-    pos.x -= moveStep_;
-    strip->transform()->set_localPosition(pos);
+    const engine::ui::UIPanel* panel = sv->panel();
+    SetStrip((panel ? panel->clipOffset.x : 0.0f) + moveStep_, x - moveStep_);
     ++moveCount_;
 }
 

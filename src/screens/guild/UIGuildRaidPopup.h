@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "state/ItemInfo.h"
@@ -69,6 +70,8 @@ public:
     engine::Ref<engine::ui::UIProgressBar> pb_Season;
     engine::Ref<engine::GameObject> obj_BossStrip, btn_Left, btn_Right, btn_BattleReady, btn_BattleReady_Dis, btn_Refresh,
         obj_guildRaid_Fin, obj_DonationRaid, obj_DonationLock, obj_DonationActive, obj_Empty, obj_RankGrid;
+    // The boss strip's scroll view: a drag or an arrow moves it (its local x and clip offset).
+    engine::Ref<engine::ui::UIScrollView> sv_Boss;
     engine::Ref<UIScrollView3> rankList;
     engine::Ref<UIListItem_GuildRankingInfo> myRank;
 
@@ -89,6 +92,8 @@ public:
     void SetSelectItem(UIListItem_GuildRaidBoss* row);
     void SetStartBtnState(const UIListItem_GuildRaidBoss* row);
     void UpdateArrows();
+    // The boss strip's local x (leftMaxPos at its first rows, rightMaxPos at its last).
+    float StripX() const;
     void SetSeasonRemainTime();
     void UpdateRemainTime();
     void SetList(RankingToggle tab);
@@ -123,6 +128,8 @@ private:
     void OnRankRow(UIScrollView3Item* item);
     void NextMove(bool isRight);
     void StepMove();
+    // The strip placed at a clip offset x and a local x.
+    void SetStrip(float clipX, float localX);
     const std::vector<std::shared_ptr<qoDB::UserGuildRankingData>>* CurrentRows() const;
     // The arrow move in frames, the two timers as elapsed seconds, the refresh button's wait.
     bool moving_ = false, moveRight_ = false, moveFrameWait_ = false, timersOn_ = false;

@@ -55,6 +55,8 @@
 #include "engine/ui/UIDriver.h"
 #include "state/NotifyManager.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "ui/widgets/ContentLocks.h"
 
 namespace arena_screens_test {
@@ -248,6 +250,73 @@ TEST_F(ArenaScreenTest, TheEntryTicketCountsDownToItsRechargeAndGainsOneThere) {
     w->OnTimer();
     EXPECT_EQ(ticket->amount, 10);
     EXPECT_FALSE(w->obj_ChargeTime->activeSelf());
+}
+
+// The ticket counter: the "+" buys entry tickets through the slider up to the purchase limit, and
+// says the limit once it is reached; the recharge time shows for 10 s on entry and on a tap below
+// the limit; the two help panels share their place; the shop button leaves for the arena shop.
+TEST_F(ArenaScreenTest, TheTicketCounterBuysUpToItsLimitShowsItsRechargeAndItsHelp) {
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"Ticket":[{"itemType":135,"itemId":8000102,"ticketType":1,"buyLimit":3,"currencyType":2,)"
+        R"("buyValue":"10|20|40","limitAmount":10,"exchangeId":8000002,"exchangeAmount":2,"resetType":3,"resetValue":1,)"
+        R"("resetTime":1800}]})"));
+    struct Reset {
+        ~Reset() { ItemListDatabase::ResetInstanceForTests(); }
+    } reset;
+    t->Userinfo->CurrencyDict.emplace();
+    (*t->Userinfo->CurrencyDict)[EUtil::CurrencyType::Gem] = qoDB::Currency(EUtil::CurrencyType::Gem, 100, 0);
+    t->TicketInfo.emplace();
+    auto ticket = std::make_shared<qoDB::UserTicketInfo>();
+    ticket->ticketId = UIArena_Tower::kEnterTicket;
+    ticket->amount = 2;
+    ticket->buyCount = 1;
+    ticket->resetTime = qoDB::StateServices::LocalNow();
+    t->TicketInfo->Set(ticket->ticketId, ticket);
+    ColosseumInfo("");
+    Frame();
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    ASSERT_TRUE(w);
+    // Below the limit the recharge time shows on entry and closes by itself 10 s later.
+    EXPECT_TRUE(w->obj_ChargeTime->activeSelf());
+    RunFrames(36, 0.25);  // 9 s: still up
+    EXPECT_TRUE(w->obj_ChargeTime->activeSelf());
+    RunFrames(8, 0.25);
+    EXPECT_FALSE(w->obj_ChargeTime->activeSelf());
+    w->OnClick_ChargeTime();
+    EXPECT_TRUE(w->obj_ChargeTime->activeSelf());
+    RunFrames(44, 0.25);  // 11 s
+    EXPECT_FALSE(w->obj_ChargeTime->activeSelf());
+
+    w->OnClick_TicketInfo();
+    w->OnClick_TicketChargeInfo();
+    EXPECT_FALSE(w->obj_TicketInfo->activeSelf());
+    EXPECT_TRUE(w->obj_TicketChargeInfo->activeSelf());
+    w->OnClose_TicketChargeInfo();
+    EXPECT_FALSE(w->obj_TicketChargeInfo->activeSelf());
+
+    // One bought of three: two more can be chosen.
+    w->OnClick_Ticket();
+    UISliderBuyPopup* slider = UISliderBuyPopup::GetInst();
+    ASSERT_TRUE(slider && UISliderBuyPopup::GetActive());
+    EXPECT_EQ(slider->slider->MaxCount(), 2);
+    slider->slider->SetSelectCount(2);
+    slider->OnClick_Confirm();
+    Frame();
+    EXPECT_EQ(Emits().back(), R"(lobby:ticketcharge {"ticketId":8000102,"type":2,"count":2})");
+    UISliderBuyPopup::SetActive(false);
+    // At the limit: its message, no slider.
+    ticket->buyCount = 3;
+    w->OnClick_Ticket();
+    EXPECT_FALSE(UISliderBuyPopup::GetActive());
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get("Lab_Buy_Limit")), std::string::npos);
+    UICommonPopup::SetActive(false);
+
+    w->OnClick_ArenaShop();
+    Frame();
+    EXPECT_FALSE(UIArena_Tower::GetActive());
+    EXPECT_EQ(Emits().back(), R"(shop:list {"type":2})");
 }
 
 // A defence record shows its attacker's deck as one card per unit, drawn from the record alone,

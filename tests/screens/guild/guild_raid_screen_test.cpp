@@ -15,6 +15,8 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIDriver.h"
+#include "ui/framework/UICommonPopup.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/guild/UIGuildRaidPopup.h"
@@ -119,6 +121,38 @@ TEST_F(GuildRaidScreenTest, RowsBeyondTheBossesAreHidden) {
         p->Close();
         Frame();
     }
+}
+
+// The arrows move the boss strip a step a frame to its end, where it snaps; a drag of the strip
+// (started on a boss) updates the arrows once it is let go.
+TEST_F(GuildRaidScreenTest, TheArrowsAndADragMoveTheBossStripAndTheArrowsFollow) {
+    for (int32_t k = 0; k < 3; ++k) Boss(k, kNormalStage, 1);
+    UIGuildRaidPopup* p = Open();
+    ASSERT_TRUE(p && p->sv_Boss);
+    const auto clipX = [p] { return p->sv_Boss->panel()->clipOffset.x; };
+    EXPECT_FALSE(p->btn_Left->activeSelf());
+    EXPECT_TRUE(p->btn_Right->activeSelf());
+    p->OnClick_BossSvViewRight();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(p->StripX(), p->rightMaxPos);
+    EXPECT_FLOAT_EQ(clipX(), p->leftMaxPos - p->rightMaxPos);
+    EXPECT_TRUE(p->btn_Left->activeSelf());
+    EXPECT_FALSE(p->btn_Right->activeSelf());
+    p->OnClick_BossSvViewLeft();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(p->StripX(), p->leftMaxPos);
+    EXPECT_FLOAT_EQ(clipX(), 0.0f);
+    EXPECT_FALSE(p->btn_Left->activeSelf());
+
+    // A drag to the left from the first boss shows the left arrow when it is let go.
+    engine::GameObject* boss = p->raidBossItem[0]->transform()->Find("Btn_Boss")->gameObject();
+    UICommonPopup::SetActive(false);  // the fixture's inventory reads full at the reward check
+    Frame();
+    ASSERT_TRUE(engine::ui::UIDriver::Drag(boss, {-150.0f, 0.0f}));
+    RunFrames(30);
+    EXPECT_LT(p->StripX(), p->leftMaxPos - 10.0f);
+    EXPECT_FLOAT_EQ(clipX(), -p->StripX());  // the view's window stays where it is
+    EXPECT_TRUE(p->btn_Left->activeSelf());
 }
 
 // The start passes: one more attack and open, no request. The close passes, through its last
