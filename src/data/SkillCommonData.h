@@ -108,7 +108,11 @@ public:
 
     int32_t SelectType() const { return skillData.SelectType; }
     int32_t ActionValue() const { return IsTurn() ? skillData.ActionValue : skillData.ActionValueRT; }
-    const std::string& DescID() const { return IsTurn() ? skillData.DescID : skillData.DescIDRT; }
+    // A real-time skill whose row has no real-time text of its own reads the turn text (a boss
+    // skill of the tables names only that one), never a blank description.
+    const std::string& DescID() const {
+        return IsTurn() || skillData.DescIDRT.empty() ? skillData.DescID : skillData.DescIDRT;
+    }
     int32_t SkillAP() const { return IsTurn() ? skillData.SkillAP : skillData.SkillUseTimeRT; }
     int32_t ActionType() const { return IsTurn() ? skillData.ActionType : skillData.ActionTypeRT; }
     BattleCommon::Skill::ActionTypeComponent ActionTypeComponent() const;

@@ -18,6 +18,7 @@
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UnitSkillCutIns.h"
@@ -121,6 +122,10 @@ struct RoadState {
     int32_t skillPhase = 0;
     int32_t skillUnit = 0;
     int32_t skillLooks = 0;
+    // The chosen unit's corner panel: 0 not yet, 1 its job held, 2 its skill held, 3 done.
+    int32_t partPhase = 0;
+    int32_t partLooks = 0;
+    engine::Ref<UIPressTrigger> heldPart;
     bool topViewSeen = false;  // the view from above held once, ahead of auto play
     // The first turn's idle wait: when it began (scaled seconds, -1 not yet) and whether it ended.
     float guideSince = -1.0f;
@@ -346,6 +351,8 @@ HeadlessScript::Script BattleRoad() {
     };
     auto skillDone = [](const std::string& why) {
         if (!why.empty()) Say("battle-road: " + why);
+        if (UIPressTrigger* held = Road().heldPart.get()) held->OnPress(false);
+        Road().heldPart = {};
         Road().skillPhase = 3;
     };
     // The opening banner: both teams' portraits face to face (pictured).
@@ -429,6 +436,8 @@ HeadlessScript::Script BattleRoad() {
             Road().skillUnit = id;
             Road().skillPhase = 1;
             Road().skillLooks = 0;
+            Road().partPhase = 0;
+            Road().partLooks = 0;
             Say("battle-road: unit " + std::to_string(id) + " with its skill ready chosen (tap)");
             return;
         }
@@ -444,9 +453,107 @@ HeadlessScript::Script BattleRoad() {
                engine::ui::UIDriver::FindShowing("AutoOnBtn");
     };
     skillOnAuto.act = [skillDone] { skillDone("auto play is on from the battle's start: no unit skill ordered by hand"); };
+    // The unit chosen, its panel in the lower-left corner: a finger on its job picture until the
+    // job's attack and move show, let go, then on its skill icon until the skill's details show,
+    // let go. A panel that does not show, or a part it does not offer, is said and passed.
+    const auto cornerPanel = []() -> UISelectedChar* {
+        UISelectedChar* panel = UISelectedChar::GetInst();
+        return panel && panel->Obj && panel->Obj->activeInHierarchy() ? panel : nullptr;
+    };
+    const auto partTrigger = [](const engine::Ref<engine::GameObject>& area) -> UIPressTrigger* {
+        engine::GameObject* go = area.get();
+        return go && go->activeInHierarchy() ? go->GetComponent<UIPressTrigger>() : nullptr;
+    };
+    const auto holdPart = [](UIPressTrigger* t, int32_t phase) {
+        Road().heldPart = t;
+        Road().partPhase = phase;
+        Road().partLooks = 0;
+        t->OnPress(true);
+    };
+    const auto letGoPart = [] {
+        if (UIPressTrigger* held = Road().heldPart.get()) held->OnPress(false);
+        Road().heldPart = {};
+    };
+    HeadlessScript::Rule cornerJob{"battle: the chosen unit's panel: its job", {}, 1};
+    cornerJob.when = [cornerPanel] {
+        if (Road().skillPhase != 1 || Road().partPhase != 0 || MessageOpen()) return false;
+        if (cornerPanel()) return true;
+        if (++Road().partLooks > 300) {
+            Say("battle-road: the chosen unit's corner panel did not show");
+            Road().partPhase = 3;
+        }
+        return false;
+    };
+    const auto holdSkillPart = [partTrigger, holdPart, cornerPanel] {
+        UISelectedChar* panel = cornerPanel();
+        UIPressTrigger* t = panel ? partTrigger(panel->trigger_Skill) : nullptr;
+        if (!t) {
+            Say("battle-road: the chosen unit's panel offers no skill icon to hold");
+            Road().partPhase = 3;
+            return;
+        }
+        holdPart(t, 2);
+    };
+    cornerJob.act = [cornerPanel, partTrigger, holdPart, holdSkillPart] {
+        UISelectedChar* panel = cornerPanel();
+        Say("battle-road: the chosen unit's panel shows \"" + (panel->charName ? panel->charName->text() : std::string()) +
+            "\" " + (panel->charLevel ? panel->charLevel->text() : std::string()) + ", job picture " + panel->jobIconName);
+        if (UIPressTrigger* t = partTrigger(panel->trigger_Class)) {
+            holdPart(t, 1);
+            return;
+        }
+        Say("battle-road: the chosen unit's panel offers no job picture to hold");
+        holdSkillPart();
+    };
+    HeadlessScript::Rule cornerJobRead{"battle: the chosen unit's job details", {}, 1};
+    cornerJobRead.when = [cornerPanel, letGoPart, holdSkillPart] {
+        if (Road().partPhase != 1) return false;
+        UISelectedChar* panel = cornerPanel();
+        if (panel && panel->Class_Info && panel->Class_Info->activeInHierarchy()) return true;
+        if (++Road().partLooks > 300 || !panel) {
+            Say("battle-road: the held job picture showed no details");
+            letGoPart();
+            holdSkillPart();
+        }
+        return false;
+    };
+    cornerJobRead.act = [cornerPanel, letGoPart, holdSkillPart] {
+        engine::render::Screenshots::CaptureNow("battle: the chosen unit's job");
+        UISelectedChar* panel = cornerPanel();
+        const auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); };
+        Say("battle-road: the held job picture tells \"" + text(panel->AttackDesc) + "\" and \"" + text(panel->MoveDesc) + "\"");
+        letGoPart();
+        Say(std::string("battle-road: the job picture let go, its details ") +
+            (panel->Class_Info->activeInHierarchy() ? "still shown" : "closed"));
+        holdSkillPart();
+    };
+    HeadlessScript::Rule cornerSkillRead{"battle: the chosen unit's skill details", {}, 1};
+    cornerSkillRead.when = [cornerPanel, letGoPart] {
+        if (Road().partPhase != 2) return false;
+        UISelectedChar* panel = cornerPanel();
+        if (panel && panel->Skill_Info && panel->Skill_Info->activeInHierarchy()) return true;
+        if (++Road().partLooks > 300 || !panel) {
+            Say("battle-road: the held skill icon showed no details");
+            letGoPart();
+            Road().partPhase = 3;
+        }
+        return false;
+    };
+    cornerSkillRead.act = [cornerPanel, letGoPart] {
+        engine::render::Screenshots::CaptureNow("battle: the chosen unit's skill");
+        UISelectedChar* panel = cornerPanel();
+        const UIBattleSkillInfo* info = panel->skillInfo.get();
+        const auto text = [](const engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        Say("battle-road: the held skill icon tells \"" + text(info ? info->label_SkillName : nullptr) + "\": \"" +
+            text(info ? info->label_UnitDesc : nullptr) + "\"");
+        letGoPart();
+        Say(std::string("battle-road: the skill icon let go, its details ") +
+            (panel->Skill_Info->activeInHierarchy() ? "still shown" : "closed"));
+        Road().partPhase = 3;
+    };
     HeadlessScript::Rule skillUse{"battle: unit skill: the skill", {}, 1};
     skillUse.when = [skillDone] {
-        if (Road().skillPhase != 1) return false;
+        if (Road().skillPhase != 1 || Road().partPhase != 3) return false;
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         BattleClient::GameLogic_Client* c = RunningBattle();
         if (!board || !board->Input() || !c) {
@@ -935,7 +1042,7 @@ HeadlessScript::Script BattleRoad() {
         }
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, blockPress, blockInfo, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, blockPress, blockInfo, skillPick, skillOnAuto, cornerJob, cornerJobRead, cornerSkillRead, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, bossSpellHold, bossSpellTip, logOpen, logRows, logCard, logClose, expLine, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());

@@ -5,6 +5,11 @@
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "screens/formation/UIFormation.h"
@@ -507,6 +512,46 @@ HeadlessScript::Script GuildRaidRoad() {
         return UIFormation::GetActive() && g.refusalSeen && !g.formationClosed && RaidIdle() ? std::string("UIFormation/btn_Close")
                                                                                             : std::string("-");
     };
+    // In the raid's battle, once it runs: the boss's passive step touched, its explanation read and
+    // touched closed; then the boss's first skill icon touched, its description read, and touched
+    // again, which closes it. A boss without a skill icon is said and passed.
+    static int32_t hudStep;
+    hudStep = 0;
+    const auto fight = [] {
+        const FreeBattle::FreeBattleManager* b = CFunc::GetFMgr();
+        return b && b->IsGameStart && !b->Pause && b->PlayTotalTime > 2.0f && !MessageOpen();
+    };
+    const auto shownText = [](std::string_view path) {
+        const engine::GameObject* go = engine::ui::UIDriver::FindShowing(path);
+        const auto* label = go ? go->GetComponentInChildren<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
+    };
+    static const std::string kPassive = "UIGuildRaid/btn_Passive", kTooltip = "UIGuildRaid/obj_Tooltip",
+                             kSkillIcon = "UIGuildRaid/grid_BossSkills/ListItem_BossSkillIcon_0/btn",
+                             kSkillDesc = "UIGuildRaid/obj_SkillDesc";
+    HeadlessScript::Rule passiveOpen = TouchWhen("battle: the boss's passive", [fight] { return hudStep == 0 && fight(); }, kPassive);
+    HeadlessScript::Rule passiveClose = TouchWhen("battle: the boss's passive: close", [fight] {
+        return hudStep == 1 && fight() && engine::ui::UIDriver::FindShowing(kTooltip);
+    }, kPassive);
+    const auto nowShown = [](const std::string& path) { return engine::ui::UIDriver::FindShowing(path) != nullptr; };
+    HeadlessScript::Rule bossSkill = TouchWhen("battle: the boss's first skill", [fight, nowShown] {
+        return hudStep == 2 && fight() && !nowShown(kTooltip) && nowShown(kSkillIcon);
+    }, kSkillIcon);
+    HeadlessScript::Rule noBossSkill = StepWhen("battle: no boss skill icon", [fight, nowShown] {
+        return hudStep == 2 && fight() && !nowShown(kTooltip) && !nowShown(kSkillIcon);
+    }, [] {
+        hudStep = 5;
+        Say("guild-raid-road: the passive's explanation closed; the boss shows no skill icon to touch");
+    });
+    HeadlessScript::Rule bossSkillClose = TouchWhen("battle: the boss's first skill: close", [fight, nowShown] {
+        return hudStep == 3 && fight() && nowShown(kSkillDesc);
+    }, kSkillIcon);
+    HeadlessScript::Rule bossSkillClosed = StepWhen("battle: the boss's skill description closed", [fight, nowShown] {
+        return hudStep == 4 && fight() && !nowShown(kSkillDesc);
+    }, [] {
+        hudStep = 5;
+        Say("guild-raid-road: the boss's skill touched again: its description closed");
+    });
     HeadlessScript::Rule speed{"battle: speed", {"UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed"}, 1};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule raidClose{"guild raid: close", {}, 2};
@@ -519,7 +564,23 @@ HeadlessScript::Script GuildRaidRoad() {
         return hubReady() && g.raidClosed && !g.hubClosed ? std::string("UIGuildMainPopup/Btn_Exit") : std::string("-");
     };
     const auto donation = GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });
-    s.beforeClick = [&g, battleDone](const std::string& rule) {
+    s.beforeClick = [&g, battleDone, shownText](const std::string& rule) {
+        if (rule == "battle: the boss's passive") hudStep = 1;
+        if (rule == "battle: the boss's passive: close") {
+            hudStep = 2;
+            engine::render::Screenshots::CaptureNow("guild raid: the boss's passive");
+            Say("guild-raid-road: the boss's passive step " + shownText("UIGuildRaid/label_Passive") + " explained: \"" +
+                shownText(kTooltip) + "\"");
+        }
+        if (rule == "battle: the boss's first skill") {
+            hudStep = 3;
+            Say("guild-raid-road: the passive's explanation closed; the boss's first skill touched");
+        }
+        if (rule == "battle: the boss's first skill: close") {
+            hudStep = 4;
+            engine::render::Screenshots::CaptureNow("guild raid: the boss's skill");
+            Say("guild-raid-road: the boss's first skill tells \"" + shownText(kSkillDesc) + "\"");
+        }
         if (int64_t total = 0; GuildDonationClicked(g.donation, rule, &total))
             Say("guild-raid-road: donated: guild donation " + std::to_string(total));
         if (rule == "lobby: guild button") g.opened = true;
@@ -628,7 +689,7 @@ HeadlessScript::Script GuildRaidRoad() {
                                    infoRead, infoClose, lockDone, refresh,
                                    refreshRead});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
-    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, noStart, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
+    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, noStart, ready, start, closeFormation, passiveOpen, passiveClose, bossSkill, noBossSkill, bossSkillClose, bossSkillClosed, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
     // A join refused: read before the shared message rule answers it; then the road ends.
     s.rules.insert(s.rules.begin(), g.refusal.Rule());
     s.unavailable = [&g] { return g.refusal.Unavailable(); };

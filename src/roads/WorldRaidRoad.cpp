@@ -9,6 +9,9 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/adventure/UIOutside.h"
@@ -282,6 +285,77 @@ HeadlessScript::Script WorldRaidRoad() {
         const bool ready = slot && slot->relicSkill && slot->go_Fx && slot->go_Fx->activeSelf() && !slot->disabled;
         return ready ? std::string("UI_FreeBattle/UIWorldRaid_RT/anchor_UseBtns/item_Relic_0/btn_Relic") : std::string();
     };
+    // In the battle, once its intro is gone: the boss's skill list opened by its toggle, its first
+    // skill held until its description shows, read and let go, the list closed by its X; then the
+    // groggy gauge's info button, its explanation read and closed by its own X.
+    static int32_t hudPhase;
+    static engine::Ref<engine::GameObject> heldSkill;
+    hudPhase = 0;
+    heldSkill = {};
+    const auto raidHud = []() -> FreeBattle::UIWorldRaid_RT* {
+        FreeBattle::UIWorldRaid_RT* hud = FreeBattle::UIWorldRaid_RT::Live();
+        const bool intro = hud && hud->obj_WorldRaidStart && hud->obj_WorldRaidStart->activeInHierarchy();
+        return hud && !intro && CFunc::GetFMgr() && !MessageOpen() ? hud : nullptr;
+    };
+    const auto shows = [](const engine::GameObject* go) { return go && go->activeInHierarchy(); };
+    HeadlessScript::Rule skillsOpen = TouchWhen(
+        "battle: the boss's skill list", [raidHud] { return hudPhase == 0 && raidHud(); },
+        "UI_FreeBattle/UIWorldRaid_RT/anchor_BossGauge/toggle_BossSkills");
+    HeadlessScript::Rule skillHold{"battle: hold the boss's first skill", {}, 1};
+    skillHold.when = [raidHud, shows] {
+        const FreeBattle::UIWorldRaid_RT* hud = raidHud();
+        return hudPhase == 1 && hud && hud->widget_BossSkills && shows(hud->widget_BossSkills->gameObject());
+    };
+    skillHold.act = [raidHud, shows] {
+        const FreeBattle::UIWorldRaid_RT* hud = raidHud();
+        Say("world-raid-road: the boss's skill list shows " + std::to_string(hud->listitems_BossSkills.size()) + " skills");
+        for (const auto& icon : hud->listitems_BossSkills)
+            if (const FreeBattle::UIListItem_BossSkillIcon* i = icon.get(); i && shows(i->btn.get())) {
+                heldSkill = i->btn;
+                hudPhase = 2;
+                engine::ui::UIEventListener::Get(i->btn.get())->OnPress(true);
+                return;
+            }
+        Say("world-raid-road: the boss's skill list offers no skill to hold");
+        hudPhase = 3;
+    };
+    HeadlessScript::Rule skillRead{"battle: the held boss skill's description", {}, 1};
+    skillRead.when = [raidHud, shows] {
+        static int32_t looks = 0;
+        if (hudPhase != 2) return looks = 0, false;
+        const FreeBattle::UIWorldRaid_RT* hud = raidHud();
+        if (hud && shows(hud->obj_SkillDesc.get())) return true;
+        if (++looks > 600 || !heldSkill) {
+            Say("world-raid-road: the held boss skill showed no description");
+            if (engine::GameObject* b = heldSkill.get()) engine::ui::UIEventListener::Get(b)->OnPress(false);
+            hudPhase = 3;
+        }
+        return false;
+    };
+    skillRead.act = [raidHud, shows] {
+        engine::render::Screenshots::CaptureNow("world raid: boss skill");
+        const FreeBattle::UIWorldRaid_RT* hud = raidHud();
+        Say("world-raid-road: the boss's held skill \"" + LabelText(hud->label_SkillName.get()) + "\": \"" +
+            LabelText(hud->label_SkillDesc.get()) + "\"");
+        if (engine::GameObject* b = heldSkill.get()) engine::ui::UIEventListener::Get(b)->OnPress(false);
+        heldSkill = {};
+        hudPhase = 3;
+        Say(std::string("world-raid-road: the boss's skill let go, its description ") +
+            (shows(hud->obj_SkillDesc.get()) ? "still shown" : "closed"));
+    };
+    HeadlessScript::Rule skillsClose = TouchWhen(
+        "battle: the boss's skill list: close", [raidHud] { return hudPhase == 3 && raidHud(); },
+        "UI_FreeBattle/UIWorldRaid_RT/anchor_BossGauge/widget_BossSkills/btn_CloseBossSkill");
+    HeadlessScript::Rule groggyInfo = TouchWhen(
+        "battle: the groggy gauge's info", [raidHud] { return hudPhase == 4 && raidHud(); },
+        "UI_FreeBattle/UIWorldRaid_RT/anchor_BossGauge/btn_GroggyInfo");
+    HeadlessScript::Rule groggyClose = TouchWhen(
+        "battle: the groggy explanation: close",
+        [raidHud, shows] {
+            const FreeBattle::UIWorldRaid_RT* hud = raidHud();
+            return hudPhase == 5 && hud && shows(hud->obj_groggyTooltip.get());
+        },
+        "UI_FreeBattle/UIWorldRaid_RT/anchor_BossGauge/obj_groggyTooltip/btn_CloseGroggyInfo");
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     // Back in the raid's lobby after the battle: its ranking, a page of each side, and closed.
     static bool rankingOpened, rankingClosed;
@@ -348,6 +422,17 @@ HeadlessScript::Script WorldRaidRoad() {
                    : std::string();
     };
     s.beforeClick = [](const std::string& rule) {
+        if (rule == "battle: the boss's skill list") hudPhase = 1;
+        if (rule == "battle: the boss's skill list: close") hudPhase = 4;
+        if (rule == "battle: the groggy gauge's info") hudPhase = 5;
+        if (rule == "battle: the groggy explanation: close") {
+            hudPhase = 6;
+            engine::render::Screenshots::CaptureNow("world raid: groggy explanation");
+            const FreeBattle::UIWorldRaid_RT* hud = FreeBattle::UIWorldRaid_RT::Live();
+            const engine::Transform* text = hud && hud->obj_groggyTooltip ? hud->obj_groggyTooltip->transform()->Find("label_groggyTooltip") : nullptr;
+            Say("world-raid-road: the groggy gauge explained: \"" +
+                LabelText(text ? text->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr) + "\", closed");
+        }
         if (rule == "relics: close" || rule == "gimmicks: close")
             if (const UIFormation* f = OpenFormation()) {
                 const bool relic = rule == "relics: close";
@@ -417,7 +502,7 @@ HeadlessScript::Script WorldRaidRoad() {
         Say("world-raid-road: reward table rows: " + rows);
     };
     LobbyStationRules(s);
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, notice, ranking, night, right, left, rankingClose, store, storeClose, back});
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, skillsOpen, skillHold, skillRead, skillsClose, groggyInfo, groggyClose, wall, relic, exit, notice, ranking, night, right, left, rankingClose, store, storeClose, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive() && !UIStore::GetActive();
     };

@@ -39,10 +39,22 @@ void ExpectTheChapterPresented(RoadRun& run, const std::string& stage) {
 
 // The first turn's unit skill, ordered as a player does before auto play: Bram, whose skill is
 // always ready, is tapped, then tapped again for his skill, and the cut-in it plays shows the
-// skill's name and his with his figure, before auto play is switched on.
+// skill's name and his with his figure, before auto play is switched on. Between the taps his
+// corner panel's job picture and skill icon are each held: their details tell his job's attack
+// and move and his skill, and close when let go.
 void ExpectTheUnitSkillCutIn(RoadRun& run) {
     const std::string cutIn = "script battle-road: unit skill cut-in \"Rallying Blow\" of \"Bram\", figure shown";
     EXPECT_FALSE(run.Has("no unit skill offered on the first turn")) << run.out;
+    const std::string job = "script battle-road: the held job picture tells \"Strikes over the units between.\" and "
+                            "\"Moves up to two blocks away.\"";
+    const std::string skill = "script battle-road: the held skill icon tells \"Rallying Blow\": \"Strikes the enemy in "
+                              "front and rallies the unit for the next blow.\"";
+    EXPECT_LT(run.At("with its skill ready chosen (tap)"), run.At("the chosen unit's panel shows \"Bram\" Lv.")) << run.out;
+    EXPECT_LT(run.At("the chosen unit's panel shows \"Bram\" Lv."), run.At(job)) << run.out;
+    EXPECT_LT(run.At(job), run.At("the job picture let go, its details closed")) << run.out;
+    EXPECT_LT(run.At("the job picture let go, its details closed"), run.At(skill)) << run.out;
+    EXPECT_LT(run.At(skill), run.At("the skill icon let go, its details closed")) << run.out;
+    EXPECT_LT(run.At("the skill icon let go, its details closed"), run.At("'s skill used (tap)")) << run.out;
     EXPECT_LT(run.At("with its skill ready chosen (tap)"), run.At("'s skill used (tap)")) << run.out;
     EXPECT_LT(run.At("'s skill used (tap)"), run.At(cutIn)) << run.out;
     EXPECT_LT(run.At(cutIn), run.At("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
@@ -54,7 +66,10 @@ void ExpectCleanPictures(const std::filesystem::path& shots, bool cutIn) {
     std::stringstream report;
     report << in.rdbuf();
     if (cutIn) {
-        EXPECT_NE(report.str().find("battle__unit_skill_cut-in: ok"), std::string::npos) << report.str();
+        // The chosen unit's job and skill cards lie inside the screen, clear of each other's texts.
+        for (const char* shot : {"battle__unit_skill_cut-in: ok", "battle__the_chosen_unit_s_job: ok",
+                                 "battle__the_chosen_unit_s_skill: ok"})
+            EXPECT_NE(report.str().find(shot), std::string::npos) << shot << "\n" << report.str();
     }
     EXPECT_EQ(UnlistedFindings(report.str()), "");
 }

@@ -41,6 +41,11 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_TRUE(run.Has("start open; ranking rows 5; donation shortcut shown")) << run.out;
     EXPECT_TRUE(run.Has("\"guildRaid:start\"") || run.Has("SendGuildRaidStart")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
+    // In the battle the boss's passive step and its first skill each open their text and close again.
+    EXPECT_TRUE(run.Has("guild-raid-road: the boss's passive step 1 explained: \"The boss's passive skills stay active for the "
+                        "whole battle.\"")) << run.out;
+    EXPECT_TRUE(run.Has("guild-raid-road: the boss's first skill tells \"Hurls a rock at the enemies before it.\"\n")) << run.out;
+    EXPECT_LT(run.At("the boss's first skill tells"), run.At("the boss's skill touched again: its description closed")) << run.out;
     // The result's exit brings the player back to the guild hub (the lobby's guild button is
     // pressed only once, on the way in), and from there to the raid screen: one attack spent.
     EXPECT_EQ(RoadRun::CountIn(run.out, "script guild-raid-road: lobby: guild button ("), 1u) << run.out;

@@ -56,6 +56,16 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("FreeBattle : the world raid intro is skipped, its sounds stopped")) << run.out;
     EXPECT_LT(run.At("script world-raid-road: battle: skip the intro"),
               run.At("FreeBattle : the world raid intro is skipped, its sounds stopped")) << run.out;
+    // In the battle the boss's skill list: its first skill held shows its description, which closes
+    // when let go; then the groggy gauge's explanation, opened by its info button and closed.
+    EXPECT_TRUE(run.Has("script world-raid-road: battle: the boss's skill list (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
+    // (The boss's skill has no real-time text of its own: its turn text, not a blank line.)
+    EXPECT_TRUE(run.Has("world-raid-road: the boss's held skill \"Crushing Blow\": \"Brings a heavy club down on the "
+                        "enemy in front.\"\n")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the boss's skill let go, its description closed")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: battle: the boss's skill list: close (")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the groggy gauge explained: \"")) << run.out;
+    EXPECT_LT(run.At("the boss's skill let go"), run.At("the groggy gauge explained")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: raise the wall (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
     // Under the result the raiders left alive idle (the log line before the way out).

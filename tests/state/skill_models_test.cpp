@@ -44,6 +44,10 @@ TEST_F(SkillModelsTest, TurnModelGrowsItsStatesWithLevel) {
     level2->BattleMode(qoDB::BattleMode::Real);
     EXPECT_EQ(level2->SkillAP(), 9);
     EXPECT_EQ(level2->DescID(), "Dat_Skill_301_RT");
+    // A row without a real-time text of its own reads its turn text in real time too.
+    auto turnTextOnly = SkillCommonData::Create(305, 1, 0, 0, qoDB::BattleMode::Real);
+    ASSERT_TRUE(turnTextOnly);
+    EXPECT_EQ(turnTextOnly->DescID(), "Dat_Skill_305_Desc");
     EXPECT_EQ(level2->ActionTypeComponent(), ActionTypeComponent::SkillCard);
     EXPECT_EQ(level2->GroupData()->GroupID(), 11);  // the group stays the one built
     EXPECT_EQ(level2->GroupData()->GetData(7)->Seq, 1);

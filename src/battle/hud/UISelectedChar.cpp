@@ -62,14 +62,19 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     p->gTutoBG->SetActive(false);
     p->Class_Info = UITools::AddChild(root, "Class_Info");
     p->Class_Info->SetActive(false);
-    // How the job attacks and moves, shown while the job area is held.
-    p->Class_Info->transform()->set_localPosition({0.0f, 120.0f, 0.0f});
-    p->AttackDesc = Build::Label(*p->Class_Info, "AttackDesc", "", 20, 400);
-    p->AttackDesc->transform()->set_localPosition({0.0f, 20.0f, 0.0f});
-    p->MoveDesc = Build::Label(*p->Class_Info, "MoveDesc", "", 20, 400);
-    p->MoveDesc->transform()->set_localPosition({0.0f, -20.0f, 0.0f});
+    // How the job attacks and moves, shown while the job area is held: a framed card above the
+    // figure, inside the screen's left edge, drawn over the board and its units' tags.
+    p->Class_Info->transform()->set_localPosition({90.0f, 270.0f, 0.0f});
+    Build::Panel(*p->Class_Info, 600);
+    Build::Sprite(*p->Class_Info, "sprite_Frame", "popup_bg", 400, 110, -1);
+    p->AttackDesc = Build::Label(*p->Class_Info, "AttackDesc", "", 20, 360);
+    p->AttackDesc->transform()->set_localPosition({0.0f, 22.0f, 0.0f});
+    p->MoveDesc = Build::Label(*p->Class_Info, "MoveDesc", "", 20, 360);
+    p->MoveDesc->transform()->set_localPosition({0.0f, -22.0f, 0.0f});
+    // The skill's card stands in the same place, for the skill icon held.
     p->skillInfo = UIBattleSkillInfo::Make(*root);
     p->Skill_Info = p->skillInfo->gameObject();
+    p->Skill_Info->transform()->set_localPosition({90.0f, 270.0f, 0.0f});
     p->Skill_Info->SetActive(false);
     // The job and skill areas: details while pressed.
     p->classInfoHome = p->Class_Info->transform()->localPosition();

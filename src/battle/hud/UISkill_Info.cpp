@@ -206,12 +206,17 @@ bool UISkill_Info::Shown() const {
 UIBattleSkillInfo* UIBattleSkillInfo::Make(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "Skill_Info");
     auto* info = root->AddComponent<UIBattleSkillInfo>();
-    info->label_SkillName = Build::Label(*root, "label_SkillName", "", 24, 300);
-    info->label_SkillStep = Build::Label(*root, "label_SkillStep", "", 20, 100);
-    info->label_UnitDesc = Build::Label(*root, "label_UnitDesc", "", 20, 400);
+    // A framed card of its own, drawn over the board: the icon on the left, the name over the
+    // text on the right, the trigger under them.
+    Build::Panel(*root, 600);
+    Build::Sprite(*root, "sprite_Frame", "popup_bg", 440, 200, -1);
+    info->label_SkillName = Build::At(Build::Label(*root, "label_SkillName", "", 24, 300), {45.0f, 70.0f, 0.0f});
+    info->label_SkillStep = Build::At(Build::Label(*root, "label_SkillStep", "", 20, 100), {-165.0f, -45.0f, 0.0f});
+    info->label_UnitDesc = Build::At(Build::Label(*root, "label_UnitDesc", "", 20, 300), {45.0f, 10.0f, 0.0f});
     info->gGrade = UITools::AddChild(root, "gGrade");
-    info->texture_SkillIcon = Build::Texture(*root, "texture_SkillIcon", 80, 80, 1);
+    info->texture_SkillIcon = Build::At(Build::Texture(*root, "texture_SkillIcon", 80, 80, 1), {-165.0f, 20.0f, 0.0f});
     info->SkillIcon = UISkillIcon::Make(*root);
+    Build::At(info->SkillIcon->transform(), {45.0f, -70.0f, 0.0f});
     return info;
 }
 

@@ -132,7 +132,7 @@ void ShowIcon(engine::ui::UITexture* tex, std::string_view category, const std::
         r->spr_Frame = Build::At(Build::Sprite(root, "spr_Frame", "Frame_Card", 72, 72, 1), engine::Vector3(-160, 0, 0));
         r->tex_SkillIcon = Build::At(Build::Texture(root, "tex_SkillIcon", 64, 64, 2), engine::Vector3(-160, 0, 0));
         r->label_SkillName = Build::At(Text(root, "label_SkillName", 280), engine::Vector3(50, 22, 0));
-        r->label_SkillDesc = Build::At(Text(root, "label_SkillDesc", 280), engine::Vector3(50, -12, 0));
+        r->label_SkillDesc = Build::At(Text(root, "label_SkillDesc", 280), engine::Vector3(50, -24, 0));
     });
     return true;
 }();
@@ -305,9 +305,11 @@ UIListItem_BossSkill* UIListItem_BossSkill::Make(int32_t id, int32_t grade, int3
     SetText(r->label_SkillName.get(), qoLocalization::Get(skill->Data().NameID));
     if (r->tex_SkillIcon.get()) r->tex_SkillIcon->mainTexture = SkillPanelWidgets::GetSkillIconTexture(skill->Data(), 0);
     // A skill of category 0 has a plain description; the others carry level values.
-    SetText(r->label_SkillDesc.get(), skill->Data().Category != 0
-                                          ? SkillDescText::GetSkillDescSimple(*skill, false, ::GameMode::None)
-                                          : qoLocalization::Get(skill->DescID()));
+    std::string desc = skill->Data().Category != 0 ? SkillDescText::GetSkillDescSimple(*skill, false, ::GameMode::None)
+                                                   : qoLocalization::Get(skill->DescID());
+    // Without the description's closing line break, which would push its text up into the name.
+    while (!desc.empty() && (desc.back() == '\n' || desc.back() == ' ')) desc.pop_back();
+    SetText(r->label_SkillDesc.get(), desc);
     return r;
 }
 

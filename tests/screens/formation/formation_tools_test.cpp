@@ -1195,8 +1195,9 @@ TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
     panel->Initialize({"301", "x", "302"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(panel->grid_Skills->transform()->GetChild(0)->gameObject(), "label_SkillDesc"),
-              "lasts 7 s in real time\n")
-        << "the guild raid is fought in real time; the level's text is filled, not shown as its key";
+              "lasts 7 s in real time")
+        << "the guild raid is fought in real time; the level's text is filled, not shown as its key, and ends "
+           "without a line break that would push it up into the name";
     panel->Initialize({"303"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2) << "filled once";
     engine::Object::Destroy(panel->grid_Skills.get());

@@ -131,7 +131,10 @@ void UIGuildRaid_RT::OnSelectBossSkill(UIListItem_BossSkillIcon* icon) {
     const auto skill = skills ? skills->GetBossSkillInfo(icon->SkillID, 1, 0, 0) : nullptr;
     if (!skill) return;
     if (icon->obj_Select) icon->obj_Select->SetActive(true);
-    if (auto* l = label_SkillDesc.get()) l->set_text(SkillDescText::GetSkillDescSimple(skill->Data(), false, ::GameMode::None));
+    std::string text = SkillDescText::GetSkillDescSimple(skill->Data(), false, ::GameMode::None);
+    // Without the description's closing line break, which would leave an empty line under it.
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    if (auto* l = label_SkillDesc.get()) l->set_text(text);
     desc->SetActive(true);
 }
 

@@ -335,7 +335,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->obj_SkillDesc->transform()->set_localPosition({0, -160, 0});
     p->tex_BossSkill = Build::At(Build::Texture(p->obj_SkillDesc.get(), "tex_BossSkill", 48, 48, 2), {-200, -12, 0});
     p->label_SkillName = Build::Label(p->obj_SkillDesc.get(), "label_SkillName", "", 18);
-    p->label_SkillDesc = Build::At(Build::Label(p->obj_SkillDesc.get(), "label_SkillDesc", "", 16), {0, -24, 0});
+    p->label_SkillDesc = Build::At(Build::Label(p->obj_SkillDesc.get(), "label_SkillDesc", "", 16), {0, -30, 0});
     p->anchor_Notice = Build::Child(go, "anchor_Notice");
     p->obj_Notice = Build::Child(p->anchor_Notice.get(), "obj_Notice");
     p->label_Notice = Build::At(Build::Label(p->obj_Notice.get(), "label_Notice", "", 22), {0, 150, 0});
@@ -665,8 +665,11 @@ void UIWorldRaid_RT::OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isS
     // The boss's skill as the battle plays it (level 1); the table text without a battle.
     FreeBattleManager* b = RunningBattle(battle);
     const std::shared_ptr<RTSkill> skill = b ? b->FSkillMgr.GetBossSkillInfo(icon->SkillID, 1, 0, 0) : nullptr;
-    RtHudText(label_SkillDesc, skill ? SkillDescText::GetSkillDescSimple(skill->Data(), false, ::GameMode::None)
-                                     : qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
+    std::string desc = skill ? SkillDescText::GetSkillDescSimple(skill->Data(), false, ::GameMode::None)
+                             : qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT);
+    // The description's closing line break would push a second, empty line up into the name.
+    while (!desc.empty() && (desc.back() == '\n' || desc.back() == ' ')) desc.pop_back();
+    RtHudText(label_SkillDesc, desc);
     RtHudShow(obj_SkillDesc, true);
 }
 
