@@ -543,8 +543,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
     }
     // Inside a clipped panel (a scroll view's rows) a widget of the panel drawn after a button's
     // face across its edge (a lock line over the button's rim, a name under a row's button) hides
-    // part of the button and reads as neither. One laid whole on the face (its icon, a count) or
-    // around it whole (a frame) is the button's look.
+    // part of the button and reads as neither. One laid whole on the face (its icon, a count),
+    // around it whole or a picture centred on it (a frame, a glow) is the button's look.
     for (const DrawnItem& d : frame) {
         if (d.kind != DrawnItem::Kind::Touch || d.w <= 0.0 || d.h <= 0.0 || d.alpha < kShownAlpha) continue;
         const Box clip = Intersect({d.clipX, d.clipY, d.clipX + d.clipW, d.clipY + d.clipH}, screen);
@@ -568,7 +568,10 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
                                 eb.y1 <= fb.y1 + kSlack;
             const bool around = eb.x0 <= fb.x0 + kSlack && eb.y0 <= fb.y0 + kSlack && eb.x1 >= fb.x1 - kSlack &&
                                 eb.y1 >= fb.y1 - kSlack;
-            if (inside || around) continue;
+            // A picture centred on the button (its glow, its frame) is the button's look too.
+            const bool centred = IsPicture(*e) && std::abs((e->x + e->w / 2) - (d.x + d.w / 2)) <= 2 * kSlack &&
+                                 std::abs((e->y + e->h / 2) - (d.y + d.h / 2)) <= 2 * kSlack;
+            if (inside || around || centred) continue;
             out.push_back({LayoutFinding::Kind::OverButton,
                            Where(*e, eb) + " is drawn across the edge of the button " + Where(d, fb)});
             break;
