@@ -561,6 +561,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         for (const DrawnItem* e = face + 1; e < frame.data() + frame.size(); ++e) {
             if (!ShowsSomething(*e) || Under(e->path, d.path) || Under(d.path, e->path) || e->screen != face->screen)
                 continue;
+            // A see-through picture (a glow, a shade) hides nothing of the button.
+            if (IsPicture(*e) && !e->opaque) continue;
             const Box eb = Intersect(Clipped(*e), screen);
             const Box both = Intersect(eb, fb);
             if (both.x1 - both.x0 <= kSlack || both.y1 - both.y0 <= kSlack) continue;
