@@ -59,7 +59,8 @@ void BuildMiddleCard(GameObject& root) {
     card->obj_Gauge = Build::At(Build::Child(face, "obj_Gauge")->transform(), {0, -50, 0})->gameObject();
     card->slier_Gauge = Build::ProgressBar(card->obj_Gauge.get(), "slier_Gauge", 80, 10, 7);
     card->label_Gauge = LobbyUi::OverArt(Build::Label(card->obj_Gauge.get(), "label_Gauge", "", 12));
-    card->label_Piece = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Piece", "", 14)), {0, -32, 0});
+    // The pieces held at the left edge, mirroring the level, off the name.
+    card->label_Piece = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Piece", "", 14)), {-32, -4, 0});
     card->tex_Piece = Build::At(Build::Texture(face, "tex_Piece", 20, 20, 7), {-30, -32, 0});
     card->Clear();
 }
