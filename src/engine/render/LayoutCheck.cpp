@@ -243,6 +243,8 @@ const char* LayoutCheck::KindName(LayoutFinding::Kind kind) {
             return "stacked";
         case LayoutFinding::Kind::Faceless:
             return "faceless";
+        case LayoutFinding::Kind::OverButton:
+            return "over a button";
         case LayoutFinding::Kind::LowContrast:
             return "low contrast";
         case LayoutFinding::Kind::Markup:
@@ -539,7 +541,45 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             out.push_back({LayoutFinding::Kind::NoWindow,
                            "the popup " + popup + " has neither window nor dim: " + found});
     }
-    // A list with rows to show whose screen is drawn but none of its rows.
+    // Inside a clipped panel (a scroll view's rows) a widget of the panel drawn after a button's
+    // face across its edge (a lock line over the button's rim, a name under a row's button) hides
+    // part of the button and reads as neither. One laid whole on the face (its icon, a count),
+    // around it whole or a picture centred on it (a frame, a glow) is the button's look.
+    for (const DrawnItem& d : frame) {
+        if (d.kind != DrawnItem::Kind::Touch || d.w <= 0.0 || d.h <= 0.0 || d.alpha < kShownAlpha) continue;
+        const Box clip = Intersect({d.clipX, d.clipY, d.clipX + d.clipW, d.clipY + d.clipH}, screen);
+        if (whole(clip)) continue;
+        const DrawnItem* face = nullptr;
+        for (const DrawnItem& e : frame)
+            if (&e != &d && IsPicture(e) && Under(e.path, d.path) && e.alpha >= kShownAlpha) {
+                face = &e;
+                break;
+            }
+        if (!face) continue;
+        const Box fb = Intersect(Clipped(*face), screen);
+        if (fb.empty() || coveredBy(face, fb, false)) continue;
+        for (const DrawnItem* e = face + 1; e < frame.data() + frame.size(); ++e) {
+            if (!ShowsSomething(*e) || Under(e->path, d.path) || Under(d.path, e->path) || e->screen != face->screen)
+                continue;
+            // A see-through picture (a glow, a shade) hides nothing of the button.
+            if (IsPicture(*e) && !e->opaque) continue;
+            const Box eb = Intersect(Clipped(*e), screen);
+            const Box both = Intersect(eb, fb);
+            if (both.x1 - both.x0 <= kSlack || both.y1 - both.y0 <= kSlack) continue;
+            const bool inside = eb.x0 >= fb.x0 - kSlack && eb.y0 >= fb.y0 - kSlack && eb.x1 <= fb.x1 + kSlack &&
+                                eb.y1 <= fb.y1 + kSlack;
+            const bool around = eb.x0 <= fb.x0 + kSlack && eb.y0 <= fb.y0 + kSlack && eb.x1 >= fb.x1 - kSlack &&
+                                eb.y1 >= fb.y1 - kSlack;
+            // A picture centred on the button (its glow, its frame) is the button's look too.
+            const bool centred = IsPicture(*e) && std::abs((e->x + e->w / 2) - (d.x + d.w / 2)) <= 2 * kSlack &&
+                                 std::abs((e->y + e->h / 2) - (d.y + d.h / 2)) <= 2 * kSlack;
+            if (inside || around || centred) continue;
+            out.push_back({LayoutFinding::Kind::OverButton,
+                           Where(*e, eb) + " is drawn across the edge of the button " + Where(d, fb)});
+            break;
+        }
+    }
+        // A list with rows to show whose screen is drawn but none of its rows.
     for (const ScreenFacts::List& list : facts.lists) {
         if (list.rows <= 0) continue;
         bool screenDrawn = false, rowDrawn = false;

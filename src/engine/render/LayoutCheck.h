@@ -12,7 +12,8 @@
 // opaque box over (hidden), or a panel inside its screen draws under the screen's box (buried);
 // a list whose model has rows that draws none of them; two message boxes open at once; a popup
 // over another screen with neither window nor dim behind its content; an icon laid more than
-// half over another of its size (stacked); a button whose texts stand on no face; a text the
+// half over another of its size (stacked); a button whose texts stand on no face; a widget of a
+// clipped panel (a scroll view's row) drawn across the edge of a button's face there; a text the
 // screen looked up in the text tables and showed as its bare key. A widget's screen is its
 // nearest panel.
 #pragma once
@@ -44,6 +45,7 @@ struct LayoutFinding {
         NoWindow,
         Stacked,
         Faceless,
+        OverButton,
         // Read from the picture (LayoutCheck::Read).
         LowContrast,
         Markup,

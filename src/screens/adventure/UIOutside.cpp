@@ -162,7 +162,8 @@ void BuildOutside(GameObject& root) {
             ->set_color(engine::Color(0.02f, 0.02f, 0.04f, 0.7f));
         EnterCaption(Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter,
                                    120, 160, 3));
-        row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
+        // The stage that opens the content, kept inside the button's face (shrunk to its width).
+        row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0}, kOutsideTextWidth - 8);
         row->label_Lock->GetComponent<engine::ui::UILabel>()->set_depth(5);  // over the enter button's face
         row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0}, kOutsideTextWidth);
         if (const char* title = TemplateTitle(c)) SetText(row->label_ContentsTarget.get(), qoLocalization::Get(title));
@@ -229,7 +230,8 @@ void BuildDungeon(GameObject& root) {
                 ->gameObject());
         tile->obj_active = OutsideObj(go, "obj_active");
         tile->obj_lock = OutsideObj(go, "obj_lock", false);
-        tile->label_lockLevel = OutsideText(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0});
+        // The lock's line stays inside the tile's button (140 across), shrunk where it is longer.
+        tile->label_lockLevel = OutsideText(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0}, 128);
         tile->label_Title = OutsideText(go, "label_Title", {0, 100, 0});
         // The tile's backdrop over the button's face, its content's picture on it.
         tile->tex_bg = OutsideGo(Build::At(Build::Texture(go, "tex_bg", 120, 120, 4), {0, 20, 0})->gameObject());

@@ -199,15 +199,17 @@ void BuildWorldMap(GameObject& root) {
             ch->tex_Active = GoRef(Build::At(Build::Sprite(go, "tex_Active", "", 140, 70, 2), {0, 58, 0})->gameObject());
             ch->obj_Disable = MapObj(go, "obj_Disable", {}, false);
             ch->obj_Title = MapObj(go, "obj_Title");
-            ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});
+            ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -38, 0});
             // The chapter's number over its picture, part of the title group.
             ch->label_Chapter = ChapterText(ch->obj_Title.get(), "label_Chapter", {0, 104, 0});
             SetText(ch->label_Chapter.get(), AdventureUi::Format(qoLocalization::Get("Txt_Mission_God_Chapter"), chapter));
             ch->uIListItem_Item = MapObj(go, "uIListItem_Item", {0, -80, 0}, false);
             ch->uIListItem_Item->transform()->set_localScale(Vector3(0.5f, 0.5f, 1));
-            ch->btn_StageInfo =
-                GoRef(Build::Button(go, "btn_StageInfo", "Go", ch, &WorldMap_Chapter::OnClick_StageInfo, 80, 40, 3)
-                          ->gameObject());
+            // The chapter's button between its picture and its name, clear of both.
+            ch->btn_StageInfo = GoRef(
+                Build::At(Build::Button(go, "btn_StageInfo", "Go", ch, &WorldMap_Chapter::OnClick_StageInfo, 80, 32, 3),
+                          {0, 3, 0})
+                    ->gameObject());
             ch->btn_Reward = GoRef(
                 Build::At(Build::Button(go, "btn_Reward", "Reward", ch, &WorldMap_Chapter::OnClick_Reward, 80, 30, 3),
                           {0, -120, 0})
@@ -254,6 +256,10 @@ void BuildWorldMap(GameObject& root) {
     GameObject* bar = MapObj(r, "HardModeReward", {0, 280, 0}, false).get();
     m->HardModeReward = bar->AddComponent<WorldMap_HardModeReward>();
     m->HardModeReward->label_StarCount = MapText(bar, "label_StarCount", {-300, 0, 0});
+    // The bar runs under the reward slots (at 0, 100 and 200), its marks 0.34, 0.67 and 1.0 at
+    // their middles: the stars held fill it towards the rewards their counts ask for.
+    m->HardModeReward->slider_HardReward = engine::Ref<engine::ui::UIProgressBar>(
+        Build::At(Build::ProgressBar(bar, "slider_HardReward", 300, 10, 1), {50, 0, 0}));
     for (int i = 0; i < 3; ++i) {
         WorldMap_HardModeReward::RewardItem item;
         GameObject* slot = MapObj(bar, std::string("RewardItem_") + std::to_string(i), {100.0f * i, 0, 0}).get();

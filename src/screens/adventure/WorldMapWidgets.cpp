@@ -456,6 +456,7 @@ void WorldMap_HardModeReward::Initialize(const qoDB::StoryHardInfoData& record) 
     const int32_t mark = haveRow ? rows[at]->getStarValue : 0;
     sliderValue = mark > 0 ? std::min(sliderValues[at] * static_cast<float>(total) / static_cast<float>(mark), 1.0f)
                            : (haveRow && total > 0 ? sliderValues[at] : 0.0f);
+    if (auto* bar = slider_HardReward.get()) bar->set_value(sliderValue);
     SetText(label_StarCount.get(),
             AdventureUi::Format(qoLocalization::Get("Txt_Adventure_Hard_Star_Status"), record.kingdom, total,
                              record.storyHardInfoReward.storyHardCount.limit));

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -160,7 +161,8 @@ public:
     GoRef label_StarCount;
     std::vector<RewardItem> rewardItems;
     std::vector<float> sliderValues{0.34f, 0.67f, 1.0f};
-    float sliderValue = 0.0f;  // slider_HardReward
+    float sliderValue = 0.0f;  // slider_HardReward's value
+    engine::Ref<engine::ui::UIProgressBar> slider_HardReward;
 
     void Initialize(const qoDB::StoryHardInfoData& record);
     void ClickEnterItem(int32_t kingdom, int32_t seq);

@@ -194,8 +194,11 @@ void BuildAltar(GameObject& root) {
     p->btn_Extraction_Dis = AltarButton(extract, "btn_Extraction_Dis", qoLocalization::Get("Txt_Extraction"), p,
                                         &UIAltarPopup::OnClick_Extraction_Dis, {0, -250, 0});
     // Each price stands over its own button, so the one shown carries it.
+    // The prices are edged dark: a price short of gems reads in its red on the page.
     p->label_Extraction_BtnPrice = AltarLabel(p->btn_Extraction.get(), "label_Extraction_BtnPrice", {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis = AltarLabel(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", {0, 50, 0});
+    Build::OverPicture(p->label_Extraction_BtnPrice.get());
+    Build::OverPicture(p->label_Extraction_BtnPrice_Dis.get());
     p->spr_ExtractionPrice = AltarIcon(p->btn_Extraction.get(), "spr_ExtractionPrice", {-45, 50, 0});
     p->spr_ExtractionPrice_Dis = AltarIcon(p->btn_Extraction_Dis.get(), "spr_ExtractionPrice_Dis", {-45, 50, 0});
     // The chosen unit's info stands under its model, hidden until a unit is chosen.

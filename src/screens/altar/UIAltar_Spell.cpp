@@ -179,10 +179,11 @@ void BuildSpellAltar(GameObject& root) {
     p->btn_Extraction_Dis =
         SpellAltarButton(extract, "btn_Extraction_Dis", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction_Dis);
     // Each price stands over its own button, so the one shown carries it.
-    p->label_Extraction_BtnPrice =
-        Build::At(Build::Label(p->btn_Extraction.get(), "label_Extraction_BtnPrice", "", 18), {0, 50, 0});
-    p->label_Extraction_BtnPrice_Dis =
-        Build::At(Build::Label(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", "", 18), {0, 50, 0});
+    // Edged dark: a price short of gems reads in its red on the page.
+    p->label_Extraction_BtnPrice = Build::At(
+        Build::OverPicture(Build::Label(p->btn_Extraction.get(), "label_Extraction_BtnPrice", "", 18)), {0, 50, 0});
+    p->label_Extraction_BtnPrice_Dis = Build::At(
+        Build::OverPicture(Build::Label(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", "", 18)), {0, 50, 0});
     for (GameObject* b : {p->btn_Extraction.get(), p->btn_Extraction_Dis.get()})
         Build::At(Build::Sprite(b, "spr_PriceGem", "Icon_Gem", 24, 24, 4), {-45, 50, 0});
     // Where the chosen spell's card stands, until a spell is chosen.

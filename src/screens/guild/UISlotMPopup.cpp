@@ -244,6 +244,11 @@ void SlotMachine::AddItems(const std::vector<int32_t>& ids) {
     }
 }
 
+void SlotMachine::ShowRest(int32_t itemId) {
+    Intialize();
+    if (itemId != 0) AddItems({itemId});
+}
+
 void SlotMachine::Swap() {
     if (slotItemList.size() < 2) return;
     GameObject* first = slotItemList.front().get();
@@ -367,6 +372,7 @@ void UISlotMPopup::OnStartAfter() {
     SetSlotData();
     for (auto& reel : slotMachines)
         if (reel) reel->itemTemplate = kSlotItemTemplate;
+    ShowRests();
     UpdateTicket();
     CFunc::ScreenState.IsSlotPlay = false;
 }
@@ -499,8 +505,18 @@ void UISlotMPopup::Reset() {
         if (any && hand)
             if (engine::Transform* img = hand->transform()->Find("Img_Hand")) img->set_localPosition(kSlotHandRest);
     }
-    for (auto& m : slotMachines)
-        if (m) m->Intialize();
+    ShowRests();
+}
+
+int32_t UISlotMPopup::RestSymbol(size_t reel) const {
+    if (reel < lastRest.size() && lastRest[reel] != 0) return lastRest[reel];
+    return tempDataList.empty() ? 0 : tempDataList[reel % tempDataList.size()].ItemId;
+}
+
+// The reels stand in view between plays, each on a symbol, as a slot machine's do.
+void UISlotMPopup::ShowRests() {
+    for (size_t i = 0; i < slotMachines.size(); ++i)
+        if (SlotMachine* m = slotMachines[i].get()) m->ShowRest(RestSymbol(i));
 }
 
 void UISlotMPopup::Update() {

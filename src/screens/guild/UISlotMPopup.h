@@ -63,6 +63,8 @@ public:
     void Intialize();
     void Clear();
     void AddItems(const std::vector<int32_t>& ids);
+    // A reel at rest: its strip cleared and one symbol standing in its window.
+    void ShowRest(int32_t itemId);
     void Swap();
     bool IsLastFaze(size_t phase) const { return phase + 1 == smTimes.size(); }
     void SkipFade();
@@ -112,6 +114,9 @@ public:
     std::vector<tempData> tempDataList;
     // Where the reels of the last play came to rest, taken before they are cleared for the next.
     std::vector<int32_t> lastRest;
+    // The symbol a reel shows at rest: where the last play left it, else a symbol of the pay table.
+    int32_t RestSymbol(size_t reel) const;
+    void ShowRests();
 
     void OnClick1() { Tap(0); }
     void OnClick2() { Tap(1); }

@@ -57,7 +57,8 @@ void BuildNicknamePopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Dice", "?", p, &UINicknameChangePopup::OnClick_Dice, 60, 60), {190, 60, 0});
     // The price beside its gem, the gems held beside their caption.
     Build::At(Build::Sprite(root, "icon_ChangeGem", "Icon_Gem", 28, 28, 3), {-150, -20, 0});
-    p->label_ChangeGem = Build::At(Build::Label(root, "label_ChangeGem", "", 22), {-110, -20, 0});
+    // Edged dark: the price short of gems reads in its red on the window's dark blue too.
+    p->label_ChangeGem = Build::At(Build::OverPicture(Build::Label(root, "label_ChangeGem", "", 22)), {-110, -20, 0});
     p->ComHaveGoods = Build::Child(root, "ComHaveGoods");
     p->ComHaveGoods->transform()->set_localPosition({150, -20, 0});
     Build::At(Build::Label(p->ComHaveGoods.get(), "label_Have", qoLocalization::Get("Txt_Have"), 20), {-90, 0, 0});

@@ -104,7 +104,8 @@ void BuildMissionRow(GameObject& root) {
                                button);
     row->unabledBtn = Hidden(disabled->gameObject());
     row->unabledBtnText = row->unabledBtn->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>();
-    row->gComplete = Hidden(Build::At(Build::Sprite(main, "gComplete", "Icon_Complete", 60, 60, 4), {250, 0, 0})->gameObject());
+    // The done mark stands beside the button (its left edge at 265), not over its rim.
+    row->gComplete = Hidden(Build::At(Build::Sprite(main, "gComplete", "Icon_Complete", 60, 60, 4), {228, 0, 0})->gameObject());
     row->LockName = UILayout::FitLabel(Build::At(Build::Label(row->gLock.get(), "LockName", "", 18), {-200, 14, 0}), 400, 24);
     row->LockLimit = Build::At(Build::Label(row->gLock.get(), "LockLimit", "", 14), {-200, -18, 0});
 }

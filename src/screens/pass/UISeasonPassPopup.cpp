@@ -153,14 +153,15 @@ void BuildSeasonPass(GameObject& root) {
     // The gem total and a level's price each beside the gem's icon: bare numbers say nothing.
     Build::At(Build::Sprite(root, "Icon_Gem", "Icon_Gem", 28, 28, 2), {380, top - 20, 0});
     p->uGemCnt = Build::At(Build::Label(root, "uGemCnt", "", 16), {420, top - 20, 0});
+    // The level purchase stands right of the experience gauge (it ends at -60), clear of it.
     p->ubtnLevelUp = Build::At(Build::Button(root, "ubtnLevelUp", qoLocalization::Get("Txt_Seasonpass_LevelUp_Title"), p,
                                              &UISeasonPassPopup::OnClick_OneLevelup, 170, 50, 3),
-                               {20, top - 20, 0})->gameObject();
+                               {35, top - 20, 0})->gameObject();
     Build::At(Build::Sprite(p->ubtnLevelUp.get(), "spr_PriceGem", "Icon_Gem", 18, 18, 4), {-24, -34, 0});
     p->uGem = Build::At(Build::Label(p->ubtnLevelUp.get(), "uGem", "", 14), {8, -34, 0});
     p->ubtnLevelUpDis = Hidden(Build::At(Build::Button(root, "ubtnLevelUpDis", qoLocalization::Get("Txt_Seasonpass_LevelUp_Title"),
                                                        p, &UISeasonPassPopup::OnClick_DisOneLevelup, 170, 50, 3),
-                                         {20, top - 20, 0})->gameObject());
+                                         {35, top - 20, 0})->gameObject());
     GameObject* box = Build::At(Build::Button(root, "btn_BoxGet", "", p, &UISeasonPassPopup::OnClick_BoxGet, 70, 50, 3),
                                 {200, top - 20, 0})->gameObject();
     p->uBoxCnt = Build::Label(box, "uBoxCnt", "", 14);

@@ -172,7 +172,9 @@ UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
         *grid = at(Build::Grid(root, name, 110, 110, 0), -380, y)->gameObject();
         (*grid)->transform()->set_localScale({0.45f, 0.45f, 1});
     }
-    p->label_SpecialRate = at(Build::Label(root, "label_SpecialRate", "", 18), -220, -72);
+    // The special rewards' chance class stands beside their row under its caption.
+    at(Build::Label(root, "label_SpecialRateTitle", qoLocalization::Get("Txt_Dispatch_Special_Rate"), 14), -235, -88);
+    p->label_SpecialRate = at(Build::Label(root, "label_SpecialRate", "", 18), -235, -110);
     p->obj_VfxSpecial = DetailObj(&root, "obj_VfxSpecial", false);
     // The units sent (their slots) beside the facts, the units to choose from under them.
     p->grid_Charactor = at(Build::Grid(root, "grid_Charactor", 120, 160, 0), -60, 0)->gameObject();

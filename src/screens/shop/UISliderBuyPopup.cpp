@@ -46,7 +46,8 @@ void BuildSliderBuy(GameObject& root) {
     // (bound here too, each press moved the count by two).
     p->label_SliderCount = Build::At(Build::Label(sliderNode, "label_SliderCount", "", 22), {0, -50, 0});
     p->spr_CurrencyIcon = Build::At(Build::Sprite(root, "spr_CurrencyIcon", "", 40, 40, 2), {-60, -100, 0});
-    p->label_Currency = Build::At(Build::Label(root, "label_Currency", "", 26), {20, -100, 0});
+    // Edged dark: a price the wallet cannot pay reads in its red on the window.
+    p->label_Currency = Build::At(Build::OverPicture(Build::Label(root, "label_Currency", "", 26)), {20, -100, 0});
     Build::At(Build::Button(root, "btn_Confirm", "OK", p, &UISliderBuyPopup::OnClick_Confirm, 220, 70, 2),
               {-130, -190, 0});
     Build::At(Build::Button(root, "btn_Exit", "Cancel", p, &UISliderBuyPopup::OnClick_Exit, 220, 70, 2),

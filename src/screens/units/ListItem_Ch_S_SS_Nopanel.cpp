@@ -73,7 +73,8 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
         LobbyUi::Hidden(Build::Sprite(card->rarity.get(), r, std::string("Frame_Ch_S_") + (r + 7), kNoPanelCardSize,
                                       kNoPanelCardSize, 6)
                             ->gameObject());
-    card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {30, -38, 0})->gameObject();
+    // The icon's art writes the name across its lower part: the level stands at the right edge above it.
+    card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {38, -10, 0})->gameObject();
     card->label_Level = LobbyUi::OverArt(Build::Label(card->obj_Level.get(), "label_Level", "", 14));
     card->obj_Grade = Build::At(Build::Child(face, "obj_Grade")->transform(), {0, 38, 0})->gameObject();
     card->sprite_Grade = Build::Sprite(card->obj_Grade.get(), "sprite_Grade", "", 60, 12, 7);

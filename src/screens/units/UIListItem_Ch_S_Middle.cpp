@@ -43,9 +43,11 @@ void BuildMiddleCard(GameObject& root) {
                              kMiddleCardSize, 6)
                    ->gameObject());
     card->tex_Job = Build::At(Build::Texture(face, "tex_Job", 24, 24, 7), {-30, 30, 0});
-    card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {20, -32, 0})->gameObject();
+    // The icon's art writes the unit's name across its lower part: the level stands at the right
+    // edge and the grade's stars along the top, between the job icon and the remove button.
+    card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {32, -4, 0})->gameObject();
     card->label_Level = LobbyUi::OverArt(Build::Label(card->obj_Level.get(), "label_Level", "", 14));
-    card->spr_Grade = Build::At(Build::Sprite(face, "spr_Grade", "", 60, 12, 7), {0, -20, 0});
+    card->spr_Grade = Build::At(Build::Sprite(face, "spr_Grade", "", 40, 10, 7), {4, 37, 0});
     card->obj_LockHave = Build::Sprite(face, "obj_LockHave", "Icon_Lock", 30, 30, 8)->gameObject();
     card->obj_Select =
         Build::Sprite(face, "obj_Select", "Frame_Select", kMiddleCardSize + 6, kMiddleCardSize + 6, 8)->gameObject();
@@ -57,7 +59,8 @@ void BuildMiddleCard(GameObject& root) {
     card->obj_Gauge = Build::At(Build::Child(face, "obj_Gauge")->transform(), {0, -50, 0})->gameObject();
     card->slier_Gauge = Build::ProgressBar(card->obj_Gauge.get(), "slier_Gauge", 80, 10, 7);
     card->label_Gauge = LobbyUi::OverArt(Build::Label(card->obj_Gauge.get(), "label_Gauge", "", 12));
-    card->label_Piece = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Piece", "", 14)), {0, -32, 0});
+    // The pieces held at the left edge, mirroring the level, off the name.
+    card->label_Piece = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Piece", "", 14)), {-32, -4, 0});
     card->tex_Piece = Build::At(Build::Texture(face, "tex_Piece", 20, 20, 7), {-30, -32, 0});
     card->Clear();
 }

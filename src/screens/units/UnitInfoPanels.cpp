@@ -269,6 +269,9 @@ UnitInfoComponent* SummaryPanel(GameObject* parent, const std::string& name) {
     c->tex_JobIcon = Build::At(Build::Texture(go, "tex_JobIcon", 32, 32, 5), {-90, 40, 0});
     c->label_Name = Build::At(Build::Label(go, "label_Name", "", 22, 300), {40, 40, 0});
     c->label_AnotherName = Build::At(Build::Label(go, "label_AnotherName", "", 16, 300), {40, 10, 0});
+    // The attack and health figures each beside their icon: bare numbers say nothing.
+    Build::At(Build::Sprite(go, "spr_AP", "Icon_AP", 20, 20, 5), {-152, -25, 0});
+    Build::At(Build::Sprite(go, "spr_HP", "Icon_HP", 20, 20, 5), {-12, -25, 0});
     c->label_AP = Build::At(Build::Label(go, "label_AP", "", 16), {-120, -25, 0});
     c->label_AP_Plus = Build::At(Build::Label(go, "label_AP_Plus", "", 14), {-60, -25, 0});
     c->label_HP = Build::At(Build::Label(go, "label_HP", "", 16), {20, -25, 0});

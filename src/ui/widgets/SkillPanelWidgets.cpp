@@ -161,9 +161,10 @@ UISkillIcon* UISkillIcon::Make(engine::GameObject& parent) {
     using engine::ui::Build;
     engine::GameObject* root = Build::Child(&parent, "UISkillIcon");
     auto* icon = root->AddComponent<UISkillIcon>();
-    icon->tex_actionType = Build::Texture(root, "tex_actionType", 40, 40, 1);
-    icon->label_actionDesc = Build::Label(root, "label_actionDesc", "", 18, 300);
-    engine::GameObject* number = Build::Child(root, "uiNumber");
+    // The action's icon with its count on it stands left of the description, which wraps clear of it.
+    icon->tex_actionType = Build::At(Build::Texture(root, "tex_actionType", 40, 40, 1), {-125, 0, 0});
+    icon->label_actionDesc = Build::At(Build::Label(root, "label_actionDesc", "", 18, 260), {30, 0, 0});
+    engine::GameObject* number = Build::At(Build::Child(root, "uiNumber")->transform(), {-125, 0, 0})->gameObject();
     auto* font = number->AddComponent<UIImageNumberFont>();
     for (int32_t i = 0; i < 3; ++i)
         font->spr_Number.emplace_back(Build::Sprite(number, "num_" + std::to_string(i), {}, 16, 20, 2));

@@ -441,6 +441,47 @@ TEST_F(LayoutCheckTest, ScreensDrawnInOrderOverEachOtherAreNoFault) {
     }
 }
 
+// In a scroll view's clipped panel a text laid across a row's button edge is found; the same row
+// with its text on the face, beside the button, a glow centred on it, or the text across a
+// button outside any clip is not.
+TEST_F(LayoutCheckTest, AWidgetAcrossAButtonInAScrollViewIsFound) {
+    struct Case {
+        const char* name;
+        bool scrolled;
+        const char* lock;
+        engine::Vector3 lockAt;  // the lock line's place; the button stands at the row's middle
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"a lock line across the button's lower edge", true, "Clear stage 1-40 to open", {0.0f, -50.0f, 0.0f}, true},
+        {"a lock line on the button's face", true, "1-40", {0.0f, -20.0f, 0.0f}, false},
+        {"a lock line under the button", true, "Clear stage 1-40 to open", {0.0f, -90.0f, 0.0f}, false},
+        {"a glow centred on the button", true, "", {0.0f, 0.0f, 0.0f}, false},
+        {"the same line across a button of no scroll view", false, "Clear stage 1-40 to open", {0.0f, -50.0f, 0.0f},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* screen = Build::Child(rootObject_, "Screen");
+        GameObject* rows = screen;
+        if (c.scrolled) rows = Build::ScrollView(screen, "sv", 600, 400)->gameObject();
+        GameObject* row = Build::Child(rows, "Row_Tower");
+        Build::Button(row, "btn_Enter", "Enter", 120, 100, 3);
+        if (*c.lock)
+            Build::At(Build::Label(row, "label_Lock", c.lock, 18), c.lockAt)->set_depth(5);
+        else
+            Build::Sprite(row, "fx_Glow", "fx_Glow", 170, 80, 5)->set_alpha(0.8f);
+        const auto found = Check();
+        size_t over = 0;
+        for (const auto& f : found) over += f.kind == K::OverButton ? 1u : 0u;
+        EXPECT_EQ(over, c.found ? 1u : 0u) << Text(found);
+        if (c.found) {
+            EXPECT_NE(Text(found).find("label_Lock"), std::string::npos) << Text(found);
+        }
+        Object::DestroyImmediate(screen);
+    }
+}
+
 TEST_F(LayoutCheckTest, AssetNamesAreWrittenOnlyWithTheDevelopmentSwitch) {
     Build::Sprite(rootObject_, "Spinner", "loading_circle", 96, 96);
     auto names = [this] {

@@ -89,6 +89,34 @@ TEST_F(GuildSlotScreenTest, TheLastTicketsPlayStartsItsOtherReelsAfterItsReplyTo
     EXPECT_TRUE(p->slotMachines[2]->IsRunning());
 }
 
+// Between plays each reel stands on a symbol in its window: where the last play left it, else a
+// symbol of the pay table; a play started from rest turns as before.
+TEST_F(GuildSlotScreenTest, TheReelsStandOnASymbolAtRest) {
+    UISlotMPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->tempDataList = {{0, 1, 5001}, {1, 1, 5002}};
+    struct Case {
+        std::vector<int32_t> lastRest;
+        std::vector<int32_t> shown;
+    };
+    for (const Case& c : {Case{{}, {5001, 5002, 5001}}, Case{{5002, 0, 5002}, {5002, 5002, 5002}}}) {
+        p->lastRest = c.lastRest;
+        p->Reset();
+        Frame();
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            SlotMachine& reel = *p->slotMachines[i];
+            EXPECT_EQ(reel.transform()->childCount(), 1);
+            EXPECT_EQ(reel.ShownItemId(), c.shown[i]);
+            EXPECT_TRUE(reel.IsReady());
+        }
+    }
+    p->isServerResv = true;
+    p->nPickSlot = {5001, 5002, 5001};
+    p->SlotStartDetail(1, 5002);
+    EXPECT_TRUE(p->slotMachines[1]->IsRunning());
+}
+
 }  // namespace
 
 }  // namespace guild_slot_screen_test

@@ -128,8 +128,11 @@ UIMayhemSides_RT* UIMayhemSides_RT::BuildInto(GameObject* parent) {
     auto* p = go->AddComponent<UIMayhemSides_RT>();
     // The unit information panel stands beside these lists.
     UIUnit_Info::mayhemSides = engine::Ref<GameObject>(go);
+    // The own side's list, its wave marks and the buffs stand right of the unit rows (their
+    // icons, HP bars and rest marks reach 200 across), clear of them.
+    constexpr float kOwnX = 150.0f;
     const auto side = [&](bool my) {
-        const float x = my ? 0.0f : 1120.0f;
+        const float x = my ? kOwnX : 1120.0f;
         auto* toggle = my ? Build::Toggle(go, "toggle_MayhemMy", p, &UIMayhemSides_RT::OnClick_MayhemMyInfo)
                           : Build::Toggle(go, "toggle_MayhemEnemy", p, &UIMayhemSides_RT::OnClick_MayhemEnemyInfo);
         toggle->transform()->set_localPosition({x, 40, 0});
@@ -160,10 +163,10 @@ UIMayhemSides_RT* UIMayhemSides_RT::BuildInto(GameObject* parent) {
     side(true);
     side(false);
     p->go_BuffList = Build::Child(go, "go_BuffList");
-    p->go_BuffList->transform()->set_localPosition({120, 40, 0});
+    p->go_BuffList->transform()->set_localPosition({kOwnX + 120, 40, 0});
     p->grid_Buff = Build::Child(p->go_BuffList.get(), "grid_Buff");
     p->go_BuffInfo = Build::Child(go, "go_BuffInfo");
-    p->go_BuffInfo->transform()->set_localPosition({260, 0, 0});
+    p->go_BuffInfo->transform()->set_localPosition({kOwnX + 260, 0, 0});
     p->label_BuffTitle = Build::Label(p->go_BuffInfo.get(), "label_BuffTitle", "", 18);
     p->label_BuffDesc = Build::At(Build::Label(p->go_BuffInfo.get(), "label_BuffDesc", "", 14, 300), {0, -30, 0});
     p->go_BuffInfo->SetActive(false);

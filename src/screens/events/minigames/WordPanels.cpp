@@ -158,6 +158,8 @@ void BuildWordRow(GameObject& root) {
                                                      &UIListItem_CollectionEvent_03::OnClick_Change, 140, 50, 3),
                                        at)->gameObject());
     row->btn_ChangeDis = Hidden(Build::At(Build::Sprite(root, "btn_ChangeDis", "btn_disabled", 140, 50, 3), at)->gameObject());
+    // The greyed exchange says what it would do, as its live twin does.
+    Build::Label(row->btn_ChangeDis.get(), "label", qoLocalization::Get("Txt_Exchange"), 20)->set_depth(4);
     row->btn_ChangeColplete =
         Hidden(Build::At(Build::Label(root, "btn_ChangeColplete", qoLocalization::Get("Txt_Exchange_Complete"), 14), at)->gameObject());
 }

@@ -318,11 +318,14 @@ UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
         row->uTex = Build::At(Build::Texture(face, "uTex", 72, 72, 5), {100, 0, 0});
         row->uIcon = Build::At(Build::Sprite(face, "uIcon", "", 40, 40, 7), {-110, 10, 0});
         row->uIcon2 = Build::At(Build::Sprite(face, "uIcon2", "", 24, 24, 7), {-110, -28, 0});
-        row->uTitleback = Build::At(Build::Label(face, "uTitleback", "", 20, 180), {-18, -2, 0});
+        // The name and its shadow keep between the mileage icons (to -90) and the picture (from 64),
+        // a longer name shrunk to fit.
+        row->uTitleback = Build::At(UILayout::FitLabel(Build::Label(face, "uTitleback", "", 20), 148, 28), {-11, -2, 0});
         row->uTitleback->set_color(engine::Color(0, 0, 0, 0.4f));
         row->uTitleback->set_depth(5);
     }
-    row->uTitle = Build::At(Build::OverPicture(Build::Label(face, "uTitle", "", 20, banner ? 260 : 180)), {banner ? 0.0f : -20.0f, 0, 0});
+    row->uTitle = Build::At(Build::OverPicture(Build::Label(face, "uTitle", "", 20, banner ? 260 : 180)), {banner ? 0.0f : -13.0f, 0, 0});
+    if (!banner) UILayout::FitLabel(row->uTitle.get(), 148, 28);
     row->uRemainTime = Build::At(Build::Label(face, "uRemainTime", "", 16, 260), {0, -35, 0});
     // Read over the selected row's mark.
     row->uTitle->set_depth(6);
