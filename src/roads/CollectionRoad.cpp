@@ -9,6 +9,7 @@
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
+#include "data/qoLocalization.h"
 #include "ui/framework/UILoadingPopup.h"
 
 namespace RoadKit {
@@ -21,6 +22,9 @@ struct CollectionRoadState {
     bool wasOpen = false;
     bool closed = false;           // closed after the battle
     std::string reopened;          // what the reopened screen showed of the collection and the entry
+    // After the battle: another collection of the left list shown and read, then the first again.
+    int32_t home = -1, other = -1;  // the left rows' places
+    bool otherAsked = false, otherRead = false, homeAsked = false;
 };
 CollectionRoadState& CollectionRoadRun() {
     static CollectionRoadState c;
@@ -64,6 +68,28 @@ std::string ReopenedReport() {
     return out;
 }
 
+// The place of the left list's shown collection, -1 when none; with `other`, the first row not shown.
+int32_t LeftRow(bool other) {
+    UICollectionPopup* p = CollectionScreen();
+    if (!p) return -1;
+    for (size_t i = 0; i < p->Infos.size(); ++i)
+        if ((p->Infos[i] == p->SelectInfo) != other) return static_cast<int32_t>(i);
+    return -1;
+}
+
+// What the shown collection lists: its title, progress and each entry with its button.
+std::string ShownCollection() {
+    UICollectionPopup* p = CollectionScreen();
+    if (!p || !p->SelectInfo) return "no collection shown";
+    const auto& c = *p->SelectInfo;
+    std::string out = "\"" + qoLocalization::Get(c.Data.Title) + "\" " + std::to_string(c.ClearCount()) + "/" +
+                      std::to_string(c.TotalCount()) + (c.AllClear() ? " all cleared" : "");
+    std::string rows;
+    for (const auto& row : p->Rows())
+        if (row && row->entry) rows += " [" + LabelText(row->label_Title.get()) + ": " + row->ShownButton() + "]";
+    return out + (rows.empty() ? std::string(", no entry listed") : "," + rows);
+}
+
 }  // namespace
 
 HeadlessScript::Script CollectionRoad() {
@@ -84,12 +110,47 @@ HeadlessScript::Script CollectionRoad() {
             if (run.wasOpen) ++run.opened;
         },
         6);
+    // After the battle, another collection of the left list is shown by its row and read, then the
+    // first one again; with a single collection the road says so.
+    HeadlessScript::Rule other = TouchWhen(
+        "collections: another collection", [] { return CollectionIdle() && FinishedBattles() >= 1 && !CollectionRoadRun().otherAsked; },
+        []() -> std::string {
+            auto& run = CollectionRoadRun();
+            run.home = LeftRow(false);
+            run.other = LeftRow(true);
+            if (run.other < 0) {
+                run.otherAsked = run.otherRead = run.homeAsked = true;
+                Say("collection-road: the left list holds no other collection");
+                return "-";
+            }
+            return "UICollectionPopup/grid_L/ListItem_Collection_L_" + std::to_string(run.other);
+        });
+    HeadlessScript::Rule otherRead = StepWhen(
+        "collections: the other collection's entries", [] {
+            const auto& run = CollectionRoadRun();
+            return CollectionIdle() && run.otherAsked && !run.otherRead && LeftRow(false) == run.other;
+        },
+        [] {
+            CollectionRoadRun().otherRead = true;
+            Say("collection-road: collection " + std::to_string(CollectionRoadRun().other + 1) + " shows " + ShownCollection());
+        });
+    HeadlessScript::Rule home = TouchWhen(
+        "collections: the first collection again", [] {
+            const auto& run = CollectionRoadRun();
+            return CollectionIdle() && run.otherRead && !run.homeAsked && run.home >= 0;
+        },
+        [] { return "UICollectionPopup/grid_L/ListItem_Collection_L_" + std::to_string(CollectionRoadRun().home); });
     HeadlessScript::Rule close = TouchWhen(
         "collections: close",
-        [] { return CollectionIdle() && FinishedBattles() >= 1; },
+        [] {
+            const auto& run = CollectionRoadRun();
+            return CollectionIdle() && FinishedBattles() >= 1 && run.homeAsked && (run.home < 0 || LeftRow(false) == run.home);
+        },
         "UICollectionPopup/btn_Exit");
     s.beforeClick = [](const std::string& rule) {
         auto& run = CollectionRoadRun();
+        if (rule == "collections: another collection") run.otherAsked = true;
+        if (rule == "collections: the first collection again") run.homeAsked = true;
         if (rule == "collections: close") {
             run.closed = true;
             run.reopened = ReopenedReport();
@@ -109,7 +170,7 @@ HeadlessScript::Script CollectionRoad() {
     s.rules.insert(s.rules.end(), {seen, battle});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
-    s.rules.push_back(close);
+    s.rules.insert(s.rules.end(), {other, otherRead, home, close});
     s.goal = [] {
         return InLobby() && FinishedBattles() >= 1 && !CollectionScreen() && CollectionRoadRun().closed;
     };

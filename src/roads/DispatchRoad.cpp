@@ -15,6 +15,7 @@
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "state/DispatchRecords.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
 #include "engine/Input.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -27,7 +28,7 @@ namespace {
 enum Station : int32_t {
     kOpen, kGuide, kGuideClose, kReceiveAll, kReceiveAllRead, kRowBody, kTicketBuy, kTicketLeave, kReadyRow, kCardOn,
     kCardOff, kStartGreyed, kStartGreyedRead, kCardOnAgain, kSlotOff, kAuto, kStart, kProgressBack, kProgressRow, kFinishPay,
-    kFinishPayLeft, kRecall, kRecallAnswered, kExit, kDone
+    kFinishPayLeft, kRecall, kRecallAnswered, kRefresh, kRefreshAsked, kRefreshRead, kExit, kDone
 };
 
 struct DispatchRoadState {
@@ -35,6 +36,7 @@ struct DispatchRoadState {
     int32_t tried = 0;  // the ready rows opened and found short of free units
     int32_t dispatchId = 0;
     bool received = false;  // receive all has taken the finished dispatches' rewards
+    int32_t refreshes = 0;  // the list's refreshes the account had made before the road's
     std::string unavailable;
 };
 DispatchRoadState& Walk() {
@@ -67,6 +69,20 @@ bool At(int32_t station) {
 
 void Next() {
     ++Walk().station;
+}
+
+// The list's dispatches by name, as its rows show them.
+std::string ListedNames() {
+    std::string names;
+    if (UIDispatch* p = Screen())
+        for (const auto& row : p->dispatchListItems)
+            if (row) names += " \"" + LabelText(row->label_DispatchName.get()) + "\"";
+    return names.empty() ? std::string(" none") : names;
+}
+
+int32_t Refreshes() {
+    UIDispatch* p = Screen();
+    return p && p->userDispatchInfo ? p->userDispatchInfo->refreshCount : 0;
 }
 
 // The first row whose button of that kind shows (ready: btn_Ready, running: btn_Progress), past
@@ -293,6 +309,52 @@ HeadlessScript::Script DispatchRoad() {
     // The call-back's question is answered yes by the shared rule; the row is ready again.
     s.rules.push_back(StepWhen("dispatch: called back", [] { return At(kRecallAnswered) && !Detail() && Row(false); }, [&w] {
         Say("dispatch-road: dispatch " + std::to_string(w.dispatchId) + " called back, ready again");
+        Next();
+    }));
+    // The list's refresh: its first of the day is paid in gold and taken; a refresh priced in gems is
+    // read and left; a list with no ready dispatch refuses it by a toast.
+    s.rules.push_back(TouchWhen("dispatch: refresh", [] { return At(kRefresh) && !Detail(); }, [] {
+        UIDispatch* p = Screen();
+        return std::string(p && Shown(p->btn_Reset) ? "UIDispatch/btn_Reset" : "UIDispatch/btn_Reset_Dis");
+    }));
+    BeforeTouch(s, "dispatch: refresh", [&w] {
+        w.refreshes = Refreshes();
+        Say("dispatch-road: the list before its refresh:" + ListedNames());
+        Next();
+    });
+    auto goldPriced = [] { return Refreshes() == 0; };
+    s.rules.insert(s.rules.begin(), TouchWhen("dispatch: refresh paid in gold", [&w, goldPriced] {
+        return w.station == kRefreshAsked && UICommon2Popup::GetActive() && goldPriced();
+    }, "UICommon2Popup/btn_OK_Paid"));  // a priced question's own confirm
+    BeforeTouch(s, "dispatch: refresh paid in gold", [] {
+        Say("dispatch-road: the refresh asks " + ScreenTexts("UICommon2Popup") + ", paid");
+        Next();
+    });
+    s.rules.insert(s.rules.begin(), TouchWhen("dispatch: refresh priced in gems, left", [&w, goldPriced] {
+        return w.station == kRefreshAsked && UICommon2Popup::GetActive() && !goldPriced();
+    }, "UICommon2Popup/btn_Cancel"));
+    BeforeTouch(s, "dispatch: refresh priced in gems, left", [&w] {
+        Say("dispatch-road: the refresh asks " + ScreenTexts("UICommon2Popup") + ", left: no gems spent");
+        w.station = kExit;
+    });
+    // Too few gems for it: the question of the gem shop is declined.
+    s.rules.insert(s.rules.begin(), TouchWhen("dispatch: refresh, no gem shop", [&w] {
+        return w.station == kRefreshAsked && UICommonPopup::GetActive();
+    }, "UICommonPopup/twoConfirm/btn_No"));
+    BeforeTouch(s, "dispatch: refresh, no gem shop", [&w] {
+        Say("dispatch-road: the refresh asks " + ScreenTexts("UICommonPopup") + ", declined");
+        w.station = kExit;
+    });
+    s.rules.push_back(StepWhen("dispatch: refresh refused", [] {
+        return At(kRefreshAsked) && !UICommon2Popup::GetActive() && !ShownToastText().empty();
+    }, [&w] {
+        Say("dispatch-road: the refresh is not offered: \"" + ShownToastText() + "\"");
+        w.station = kExit;
+    }));
+    s.rules.push_back(StepWhen("dispatch: the refreshed list", [&w] {
+        return At(kRefreshRead) && Refreshes() > w.refreshes;
+    }, [] {
+        Say("dispatch-road: the refreshed list:" + ListedNames());
         Next();
     }));
     s.rules.push_back(TouchWhen("dispatch: exit", [] { return At(kExit) && !Detail(); }, "UIDispatch/btn_Exit"));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
@@ -57,8 +59,59 @@ HeadlessScript::Script WeeklyRoad() {
         const qoTables* t = Tables();
         return t ? t->GetUserTicketAmount(UIWeeklydungeon::kTicket) : 0;
     };
+    // First the player looks around the dungeon: the difficulty list opened, another difficulty
+    // chosen and the day's own again, the list closed, another day's tab and today's again; each
+    // choice's stages read. The battle is then the day's own.
+    struct Look {
+        int32_t step = 0;
+        EUtil::WeeklyDungeonDifficulty own = EUtil::WeeklyDungeonDifficulty::None;
+        int32_t today = 0;
+    };
+    auto look = std::make_shared<Look>();
+    auto weekly = [] { return UIWeeklydungeon::GetActive() ? UIWeeklydungeon::GetInst() : nullptr; };
+    auto idleAt = [look, weekly](int32_t step) {
+        return [look, weekly, step] { return look->step == step && weekly() && !UISliderBuyPopup::GetActive() && !MessageOpen(); };
+    };
+    auto difficultyButton = [](EUtil::WeeklyDungeonDifficulty d) {
+        const char* name = d == EUtil::WeeklyDungeonDifficulty::Easy     ? "btn_Easy"
+                           : d == EUtil::WeeklyDungeonDifficulty::Normal ? "btn_Normal"
+                                                                         : "btn_Hard";
+        return std::string("UIWeeklydungeon/obj_DifficultySelector/") + name;
+    };
+    auto other = [look] {
+        return look->own == EUtil::WeeklyDungeonDifficulty::Hard ? EUtil::WeeklyDungeonDifficulty::Easy
+                                                                 : EUtil::WeeklyDungeonDifficulty::Hard;
+    };
+    // A choice closes the list; the list is opened for each.
+    std::vector<HeadlessScript::Rule> looks{
+        TouchWhen("weekly dungeon: the difficulty list", idleAt(0), "UIWeeklydungeon/toggle_Difficulty"),
+        TouchWhen("weekly dungeon: another difficulty", idleAt(1), [difficultyButton, other] { return difficultyButton(other()); }),
+        TouchWhen("weekly dungeon: the difficulty list again", idleAt(2), "UIWeeklydungeon/toggle_Difficulty"),
+        TouchWhen("weekly dungeon: the day's difficulty again", idleAt(3),
+                  [difficultyButton, look] { return difficultyButton(look->own); }),
+        TouchWhen("weekly dungeon: the difficulty list, once more", idleAt(4), "UIWeeklydungeon/toggle_Difficulty"),
+        TouchWhen("weekly dungeon: the difficulty list closed", idleAt(5),
+                  "UIWeeklydungeon/obj_DifficultySelector/btn_ExitDifficulty"),
+        TouchWhen("weekly dungeon: another day", idleAt(6),
+                  [look] { return "UIWeeklydungeon/Days/btn_Day_" + std::to_string(look->today % 7 + 1); }),
+        TouchWhen("weekly dungeon: today again", idleAt(7),
+                  [look] { return "UIWeeklydungeon/Days/btn_Day_" + std::to_string(look->today); }),
+    };
+    // What the chosen day and difficulty list: the stages and whether the start is offered.
+    auto shows = [weekly] {
+        UIWeeklydungeon* w = weekly();
+        const bool open = w->btn_BattleStart.get() && w->btn_BattleStart->activeInHierarchy();
+        return "day " + std::to_string(w->_selectDayIndex) + ", difficulty " + std::to_string(static_cast<int32_t>(w->_difficulty)) +
+               ": " + std::to_string(w->_selectDungeonDatas.size()) + " stage(s), start " + (open ? "offered" : "greyed");
+    };
+    looks.push_back(StepWhen("weekly dungeon: the day's own stages", idleAt(8), [look, shows] {
+        look->step = 9;
+        Say("weekly dungeon: back on " + shows());
+    }));
     HeadlessScript::Rule plus{"weekly dungeon: buy entries", {"UIWeeklydungeon/com_UIGoods/btn_PlayCnt"}, 1};
-    plus.gate = [buy](std::string_view) { return !buy->asked && !UISliderBuyPopup::GetActive() && !MessageOpen(); };
+    plus.gate = [buy, look](std::string_view) {
+        return look->step >= 9 && !buy->asked && !UISliderBuyPopup::GetActive() && !MessageOpen();
+    };
     HeadlessScript::Rule one{"weekly dungeon: one entry", {"UISliderBuyPopup/btn_Confirm"}, 1};
     one.gate = [buy](std::string_view) { return !buy->asked && !MessageOpen(); };
     // Short of gems the slider offers the shop instead and stays: the player declines both.
@@ -75,7 +128,18 @@ HeadlessScript::Script WeeklyRoad() {
         }
         return !UISliderBuyPopup::GetActive() && !MessageOpen();
     };
-    s.beforeClick = [buy, entries](const std::string& rule) {
+    s.beforeClick = [buy, entries, look, weekly, shows](const std::string& rule) {
+        if (rule.rfind("weekly dungeon: ", 0) == 0 && look->step < 8 && weekly()) {
+            UIWeeklydungeon* w = weekly();
+            if (look->step == 0) {
+                look->own = w->_difficulty;
+                look->today = w->_currentWeekIndex;
+                Say("weekly dungeon: today " + shows());
+            } else if (look->step == 2 || look->step == 7) {
+                Say("weekly dungeon: " + shows());
+            }
+            ++look->step;
+        }
         if (rule == "weekly dungeon: one entry") {
             buy->asked = true;
             buy->before = entries();
@@ -87,7 +151,9 @@ HeadlessScript::Script WeeklyRoad() {
             Say("weekly dungeon: entries " + std::to_string(buy->before) + " -> " + std::to_string(entries()));
         }
     };
-    s.rules.insert(s.rules.end(), {outdoor, row, plus, one, noShop, cancel, start});
+    s.rules.insert(s.rules.end(), {outdoor, row});
+    s.rules.insert(s.rules.end(), looks.begin(), looks.end());
+    s.rules.insert(s.rules.end(), {plus, one, noShop, cancel, start});
     // The player's first turn is played by touch on the board (a unit tapped, dragged onto a lit
     // block, an enemy in reach tapped, a card of the hand dragged onto its target, the turn's
     // button); the mode offers no auto play, so the AI plays the player's side after it.

@@ -2,7 +2,8 @@
 // local servers, driven by its built-in collection-road script: the lobby, the collections, the
 // shown collection's battle entry into its formation, the battle against the entry's enemy on
 // auto, "collection:battleEnd", the result screen back to the lobby, whose step reopens the
-// collections on the entry just fought (now cleared), and their close back to the lobby.
+// collections on the entry just fought (now cleared), another collection shown and the first one
+// again, and their close back to the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,16 @@ TEST(CollectionRoadTest, TheBattleEntryIsWonAndTheCollectionsReopenOnItCleared) 
     EXPECT_TRUE(run.Has("collections opened 2 times; after the battle: collection 1 shown, 1/3 cleared, entry 100/2 "
                         "cleared (battle)"))
         << run.out;
+    // Back from the battle the left list's other collection is shown by its row and read (the
+    // sample's second collection lists no entry), then the first again before the close.
+    EXPECT_TRUE(run.Has("script collection-road: collections: another collection "
+                        "(UICollectionPopup/grid_L/ListItem_Collection_L_1)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("collection-road: collection 2 shows \"Collection II\" 0/0 all cleared, no entry listed")) << run.out;
+    EXPECT_LT(run.At("collections: another collection"),
+              run.At("script collection-road: collections: the first collection again (UICollectionPopup/grid_L/ListItem_Collection_L_0)"))
+        << run.out;
+    EXPECT_LT(run.At("collections: the first collection again"), run.At("script collection-road: collections: close")) << run.out;
     EXPECT_TRUE(run.Has("gold \"125,050\"")) << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,")) << run.out;
 }

@@ -5,10 +5,14 @@
 // chosen again and taken off its slot, the automatic choice short of its three units, the panel
 // closed), the next ready one filled by the automatic choice and started, its panel closed by the
 // back key and opened again by its row, its instant finish asked and left (no gems spent), the
-// dispatch called back and ready again, and back in the lobby; on the third world too.
+// dispatch called back and ready again, the list refreshed for gold (a later refresh, priced in
+// gems, read and left), and back in the lobby; on the third world too.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,8 +49,14 @@ TEST(DispatchRoadTest, AReadyDispatchIsFilledStartedLeftUnpaidAndCalledBack) {
                              "script dispatch-road: the automatic choice: 1 of 1 units chosen, start open",
                              "script dispatch-road: finishing now asks \"Complete now\" \"Complete this dispatch now?\", left",
                              "script dispatch-road: dispatch 101 called back, ready again",
+                             "script dispatch-road: the list before its refresh: \"Village Patrol\" \"River Patrol\" \"Mountain Patrol\"",
+                             "script dispatch-road: the refresh asks \"Refresh\" \"Refresh the dispatch list now?\", paid",
+                             "script dispatch-road: the refreshed list: \"Village Patrol\" \"River Patrol\" \"Mountain Patrol\"",
                              "script dispatch-road: back in the lobby after the dispatch"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The day's first refresh is paid in gold: the gold the finished dispatch brought, less its price.
+    EXPECT_LT(run.At("dispatch 101 called back"), run.At("the list before its refresh")) << run.out;
+    EXPECT_TRUE(run.Has("gold \"124,500\"")) << run.out;
     // The server started the dispatch and refused nothing; the gems are the ones the finished
     // dispatch brought, none spent.
     const std::vector<std::string> steps = DispatchSteps(run);
@@ -65,6 +75,24 @@ TEST(DispatchRoadTest, OnTheThirdWorldTheSecondReadyDispatchIsPlayed) {
     EXPECT_TRUE(run.Has("script dispatch-road: dispatch 101 called back, ready again")) << run.out;
     EXPECT_TRUE(run.Has("script dispatch-road: back in the lobby after the dispatch")) << run.out;
     EXPECT_FALSE(run.Has("refused")) << run.out;
+}
+
+// Played again on the same world, the list's next refresh is priced in gems: read and left.
+TEST(DispatchRoadTest, ASecondRefreshPricedInGemsIsLeft) {
+    namespace fs = std::filesystem;
+    const fs::path world = fs::temp_directory_path() / ("tov-dispatch-world-" + std::to_string(::getpid()) + ".sqlite");
+    fs::remove(world);
+    RoadRun run("dispatch-road", 200, {}, RoadServers::Args({"--world", world.string()}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("the refresh asks \"Refresh\" \"Refresh the dispatch list now?\", paid")) << run.out;
+    ASSERT_TRUE(run.RestartServers());
+    run.Again("dispatch-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("the refresh asks \"Refresh\" \"Refresh the dispatch list now?\", left: no gems spent")) << run.out;
+    EXPECT_FALSE(run.Has("the refreshed list:")) << run.out;
+    EXPECT_TRUE(run.Has("script dispatch-road: back in the lobby after the dispatch")) << run.out;
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(world.string() + end);
 }
 
 }  // namespace dispatch_road_peer_test

@@ -35,6 +35,16 @@ TEST(DungeonRoadTest, TheWeeklyDungeonsNextStageIsClearedAndTheDungeonShowsIt) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: lobby: outdoor (Btn_OutDoor/UnLock)")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: contents: weekly dungeon (UIOutside/")) << run.out;
+    // Before the entry, another difficulty and another day are looked at and the day's own chosen
+    // again: the start is offered on it only.
+    for (const char* line : {"weekly dungeon: today day 1, difficulty 1: 5 stage(s), start offered",
+                             "weekly dungeon: day 1, difficulty 3: 5 stage(s), start greyed",
+                             "script weekly-road: weekly dungeon: the difficulty list closed "
+                             "(UIWeeklydungeon/obj_DifficultySelector/btn_ExitDifficulty)",
+                             "weekly dungeon: day 2, difficulty 1: 5 stage(s), start greyed",
+                             "weekly dungeon: back on day 1, difficulty 1: 5 stage(s), start offered"})
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.out;
+    EXPECT_LT(run.At("weekly dungeon: back on day 1"), run.At("script weekly-road: weekly dungeon: buy entries")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: buy entries (UIWeeklydungeon/com_UIGoods/btn_PlayCnt)"))
         << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: one entry (UISliderBuyPopup/btn_Confirm) \"Recharge Tickets\""))

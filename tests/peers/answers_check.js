@@ -116,6 +116,9 @@ const CASES = [
     ['game:battleEndSweep', {pvebattleIndex: 1010001, ticket: 1, chargeTicket: 0}, 0],
     ['dailyBattle:progressRewardRe', {userId: ME, seq: 1}, REFUSED],
     ['dailyBattle:battleSweep', {}, REFUSED],
+    // A daily stage's box: a stage without one, and the box stage not yet won.
+    ['dailyBattle:boxRewardRe', {seq: 1, slot: 1}, NOT_EXIST],
+    ['dailyBattle:boxRewardRe', {seq: 2, slot: 1}, REFUSED],
     ['weeklyBattle:sweep', {userId: ME, dayweek: 1, difficulty: 1, weeklyId: 101, stage: 1}, REFUSED],
     // A name: taken, too short, too long, malformed, then one the gems cannot pay (the wallet's 50
     // left). A guild name and a chat line have their lengths too.

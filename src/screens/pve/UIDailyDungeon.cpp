@@ -257,9 +257,11 @@ void BuildDailyDungeon(GameObject& root) {
         m->obj_APUp = Obj(marker, "obj_APUp");
         m->obj_HPUp = Obj(marker, "obj_HPUp");
         m->obj_Resurrection = Obj(marker, "obj_Resurrection");
+        // Under the stage's mark and number, clear of both.
         m->btn_Receive =
-            PveGo(Build::Button(marker, "btn_Receive", "Open", m, &DungeonProgressRewardComponent::OnClick_Enter, 80,
-                                40, 3)
+            PveGo(Build::At(Build::Button(marker, "btn_Receive", "Open", m, &DungeonProgressRewardComponent::OnClick_Enter, 80,
+                                          40, 7),
+                            {0, -80, 0})
                       ->gameObject());
         m->btn_Receive->SetActive(false);
         s->com_DungeonReward.emplace_back(m);

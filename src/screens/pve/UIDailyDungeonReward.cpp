@@ -1,6 +1,7 @@
 #include "screens/pve/UIDailyDungeonReward.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/qoLocalization.h"
@@ -72,37 +73,48 @@ void BuildRewardPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 320);
     auto* p = root.AddComponent<UIDailyDungeonRewardPopup>();
+    // Its own window over the dimmed dungeon: the cards in the middle, the take button below them.
+    const UILayout::Frame frame = UILayout::DimmedWindow(&root, 1000, 620);
     for (int i = 0; i < kCards; ++i) {
         GameObject* card = Build::Child(&root, "Reward_" + std::to_string(i + 1));
         card->transform()->set_localPosition(Vector3(-300.0f + 300.0f * static_cast<float>(i), 0, 0));
         auto* c = card->AddComponent<UIListItem_DailyDungeonReward>();
-        c->uName = Build::Label(card, "uName", "", 20);
-        c->uDesc = Build::Label(card, "uDesc", "", 16);
+        // The name and description below the picture; the unit list's button in the top corner, off
+        // the card's middle, where a touch chooses the card.
+        c->uName = Build::At(Build::Label(card, "uName", "", 20), {0, -50, 0});
+        c->uDesc = Build::At(Build::Label(card, "uDesc", "", 16, 240), {0, -100, 0});
+        for (engine::ui::UILabel* text : {c->uName.get(), c->uDesc.get()}) text->set_depth(5);  // over the card's face
         c->goSelect = RewardObj(card, "goSelect");
+        Build::Sprite(c->goSelect.get(), "spr_Select", "select_frame", 260, 360, 6);
         c->uRarity = Build::At(Build::Sprite(card, "uRarity", "", 40, 40, 4), {-100, 150, 0});
         // The treasure's picture in its grade frame: an item's, or a bonus's with its job beside it.
         c->goItem = RewardObj(card, "goItem");
         c->uItemGrade = Build::At(Build::Sprite(c->goItem.get(), "uItemGrade", "", 110, 110, 3), {0, 60, 0});
         c->uItemIcon = Build::At(Build::Texture(c->goItem.get(), "uItemIcon", 96, 96, 4), {0, 60, 0});
         c->uItemAmount = Build::At(Build::Label(c->goItem.get(), "uItemAmount", "", 16), {0, 10, 0});
+        c->uItemAmount->set_depth(5);
         c->goSkill = RewardObj(card, "goSkill");
         c->uSkillGrade = Build::At(Build::Sprite(c->goSkill.get(), "uSkillGrade", "", 110, 110, 3), {0, 60, 0});
         c->uSkillIcon = Build::At(Build::Texture(c->goSkill.get(), "uSkillIcon", 96, 96, 4), {0, 60, 0});
         c->goClass = RewardObj(card, "goClass");
         c->uClassIcon = Build::At(Build::Texture(c->goClass.get(), "uClassIcon", 36, 36, 5), {40, 100, 0});
         c->uInfoButton = PveRewardGo(
-            Build::Button(card, "uInfoButton", "i", c, &UIListItem_DailyDungeonReward::OnClick_Info, 40, 40, 4)
+            Build::At(Build::Button(card, "uInfoButton", "i", c, &UIListItem_DailyDungeonReward::OnClick_Info, 40, 40, 4),
+                      {100, 150, 0})
                 ->gameObject());
-        c->button = PveRewardGo(Build::Button(card, "button", "", 260, 360, 2)->gameObject());
+        // The card's own face is its button: a touch anywhere off the unit list's button chooses it.
+        auto* face = Build::Button(card, "button", "", 260, 360, 2);
+        face->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
+        c->button = PveRewardGo(face->gameObject());
         p->dailyDungeonRewards.emplace_back(c);
     }
     p->btn_GetReward = PveRewardGo(
         Build::At(Build::Button(&root, "btn_GetReward", "Get", p, &UIDailyDungeonRewardPopup::OnClick_GetReward, 200,
                                 70, 3),
-                  {0, -280, 0})
+                  frame.buttons)
             ->gameObject());
     Build::At(Build::Button(&root, "btn_Close", "X", p, &UIDailyDungeonRewardPopup::OnClick_Close, 50, 50, 3),
-              {500, 300, 0});
+              {frame.title.x + 450, frame.title.y, 0});
 }
 
 }  // namespace
@@ -114,13 +126,16 @@ void BuildUnitPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 340);
     auto* p = root.AddComponent<UIDailyDungeonRewardUnitPopup>();
-    p->label_Title = Build::Label(&root, "label_Title", "", 22);
-    p->label_Desc = Build::Label(&root, "label_Desc", "", 16);
-    p->label_UnitCount = Build::Label(&root, "label_UnitCount", "", 18);
+    // Over the box: the treasure's name and count on the title line, its description under it,
+    // the units' cards below.
+    const UILayout::Frame frame = UILayout::DimmedWindow(&root, 860, 560);
+    p->label_Title = Build::At(Build::Label(&root, "label_Title", "", 22), frame.title);
+    p->label_Desc = Build::At(Build::Label(&root, "label_Desc", "", 16, 760), {0, frame.bodyTop.y - 20, 0});
+    p->label_UnitCount = Build::At(Build::Label(&root, "label_UnitCount", "", 18), {frame.title.x + 300, frame.title.y, 0});
     p->obj_EmptyUnit = RewardObj(&root, "obj_EmptyUnit");
-    p->grid_Units = PveRewardGo(Build::Grid(&root, "grid_Units", 120, 40, 5)->gameObject());
+    p->grid_Units = PveRewardGo(Build::At(Build::Grid(&root, "grid_Units", 140, 150, 5), {-280, frame.bodyTop.y - 120, 0})->gameObject());
     Build::At(Build::Button(&root, "btn_Exit", "X", p, &UIDailyDungeonRewardUnitPopup::OnClick_Exit, 50, 50, 3),
-              {400, 250, 0});
+              {frame.title.x + 390, frame.title.y, 0});
 }
 }  // namespace
 
@@ -279,7 +294,8 @@ void UIListItem_DailyDungeonReward::Initialize(const std::shared_ptr<qoDB::Daily
     unitJobType = data.TypeID;
     Show(goItem.get(), false);
     for (GameObject* o : {goSkill.get(), goClass.get(), uInfoButton.get()}) Show(o, true);
-    SetText(uDesc.get(), AdventureUi::Format(desc, static_cast<double>(data.Value) * 100.0));
+    // The value is a float fraction: the percent is rounded as the dungeon's bonus line rounds it.
+    SetText(uDesc.get(), AdventureUi::Format(desc, std::round(static_cast<double>(data.Value) * 100000.0) / 1000.0));
     if (uSkillIcon) uSkillIcon->mainTexture = UI::LoadTexture("icon", data.Icon.value_or(""));
     if (uSkillGrade) uSkillGrade->set_spriteName(UnitFormulas::GetRaritySpriteName(static_cast<EUtil::Rarity>(data.Rarity)));
     if (uClassIcon)
@@ -320,6 +336,12 @@ bool UIDailyDungeonRewardPopup::Initialize(const std::shared_ptr<qoDB::DailyDung
                 b->onClick.push_back({this, [this, index] { OnClick_Reward(index); }});
             }
     }
+    // The cards shown stand centred in the window, however many the group fills.
+    const size_t shown = std::min(group.size(), dailyDungeonRewards.size());
+    for (size_t i = 0; i < shown; ++i)
+        if (UIListItem_DailyDungeonReward* card = dailyDungeonRewards[i].get())
+            card->transform()->set_localPosition(
+                Vector3((static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * 300.0f, 0, 0));
     if (group.size() < dailyDungeonRewards.size())
         Debug::LogWarning("UIDailyDungeonRewardPopup: reward group " + std::to_string(stage.BoxValue) + " has " +
                           std::to_string(group.size()) + " rows for " + std::to_string(dailyDungeonRewards.size()) +

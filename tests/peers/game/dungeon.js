@@ -28,10 +28,12 @@ const rows = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.
 // Each stage's enemy model is a monster of the sample tables, in turn.
 const monsters = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'monster.json'), 'utf8')).Monster || [])
     .map((m) => m.id).sort((a, b) => a - b);
+const boxRows = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.json'), 'utf8')).dailyDungeonRewardGroup || []);
 const run = rows.map((r, i) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, boxValue: r.boxRewardGroupId,
                                  unitValue: monsters.length ? monsters[i % monsters.length] : 0, status: 0}));
 
 const claimed = new Set();  // the stages whose progress reward was claimed
+const treasures = [];       // the box cards taken in this run, {id, seq} of their group's rows
 // The run's own units as the day began: the second came out of yesterday's run wounded, until a
 // revival ("dailyBattle:resurrectionRe", the config's "dailyDungeonResurrectionCost" gems)
 // restores it; a revival with nothing wounded is refused (1003).
@@ -55,7 +57,7 @@ const info = () => ({
     stage: run.map((s) => ({...s})),
     progressReward: [...claimed],
     userUnit: userUnits(),
-    treasures: [],
+    treasures: treasures.map((t) => ({...t})),
     endDt: hoursFromNow(20),  // the day's run ends tonight
     sweep: false,
 });
@@ -101,6 +103,24 @@ function progressReward(payload, ctx) {
     return {res: 0, data: {reward: [], info: info()}};
 }
 
+// A won stage's box: one of its group's cards (slot 1 the first row), once; the stage is then done.
+// The sample tables give the cards' reward groups no items, so an item card pays nothing.
+function boxReward(payload, ctx) {
+    const name = 'dailyBattle:boxRewardRe';
+    if (!keysAre(payload, ['seq', 'slot']) || !isInt(payload.seq) || !isInt(payload.slot))
+        return refuse(ctx, name, 'the request is not {seq, slot}', 1);
+    const s = run.find((st) => st.seq === payload.seq);
+    if (!s || !s.boxValue) return refuse(ctx, name, `stage ${payload.seq} has no box`, NOT_EXIST);
+    if (s.status !== 1) return refuse(ctx, name, `stage ${payload.seq}'s box is not waiting`, VALIDATION_FAILED);
+    const cards = boxRows.filter((r) => r.id === s.boxValue);
+    const card = cards[payload.slot - 1];
+    if (!card) return refuse(ctx, name, `the box has no card ${payload.slot}`, NOT_EXIST);
+    s.status = 2;
+    treasures.push({id: card.id, seq: card.seq});
+    ctx.report({ev: 'dailyBox', seq: s.seq, card: card.seq});
+    return {res: 0, data: {reward: [], info: info()}};
+}
+
 // The day's sweep, once every stage is done, once a day.
 function sweep(payload, ctx) {
     const name = 'dailyBattle:battleSweep';
@@ -135,6 +155,7 @@ module.exports = {
         'dailyBattle:battleEndRe': (payload, ctx) => dailyEnd(payload, ctx),
         'dailyBattle:progressRewardRe': (payload, ctx) => progressReward(payload, ctx),
         'dailyBattle:battleSweep': (payload, ctx) => sweep(payload, ctx),
+        'dailyBattle:boxRewardRe': (payload, ctx) => boxReward(payload, ctx),
         'dailyBattle:resurrectionRe': (payload, ctx) => resurrection(payload, ctx),
         // The outdoor content list: its rows are the tables'; the reply adds nothing to them.
         'contents:info': (payload, ctx) => (empty(payload) ? {res: 0, data: {}}

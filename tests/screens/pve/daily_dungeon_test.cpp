@@ -11,6 +11,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigationCalls.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
@@ -173,6 +174,25 @@ TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHide
     // A second open while it is open is refused.
     s->OnClick_AdditionalReward(2);
     EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
+}
+
+// A touch on a card's middle chooses it, the bonus card's too: its unit list's button stands in a
+// corner, not over the card's middle.
+TEST_F(DailyDungeonTest, ATouchOnACardsMiddleChoosesIt) {
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    s->OnClick_AdditionalReward(2);
+    Frame();
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    auto* p = UIDailyDungeonRewardPopup::GetInst();
+    for (size_t i : {size_t{1}, size_t{0}}) {
+        UIListItem_DailyDungeonReward* card = p->dailyDungeonRewards[i].get();
+        engine::GameObject* hit = engine::ui::UICamera::HitTest(UIDriver::ScreenPointOf(card->button.get()));
+        ASSERT_TRUE(hit && hit->transform()->IsChildOf(card->button->transform())) << "card " << i + 1;
+        ASSERT_TRUE(UIDriver::Click(hit));
+        EXPECT_EQ(p->selectRewardIndex, static_cast<int32_t>(i));
+    }
+    EXPECT_TRUE(Shown(p->dailyDungeonRewards[0]->uInfoButton));
+    EXPECT_FALSE(UIDailyDungeonRewardUnitPopup::GetActive());
 }
 
 // A treasure card shows its rarity stone; a bonus card its picture in the frame of its rarity and
