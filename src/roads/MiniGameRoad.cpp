@@ -92,6 +92,9 @@ struct MiniGameRoadState {
     // good or word exchanged (its count before), the treasure slot and the road map stage opened.
     bool collectAsked = false;
     int32_t collectSeq = 0;
+    int32_t collectInfo = 0;  // the collect panel's currency buttons looked at before the claim (3: all done)
+    bool collectInfoOpen = false;
+    int32_t collectInfoWait = 0;  // looks since a currency button's touch, for one that opens nothing
     int32_t shopId = -1, buyCountBefore = 0;
     int32_t treasureSlot = 0;
     // Before the first opening: the stage list read and closed, the best treasure chosen (or the
@@ -255,15 +258,63 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The collect event: its first reached step claimed.
     rules.push_back(select("events: the collect event", kCollect, 911));
+    // Before the claim the panel's currency buttons tell where each of its goods is obtained: the
+    // first currency, the second, the stack gauge's (each where the panel shows it).
+    static const char* const kCollectInfo[] = {"btn_Info1", "Goods2/btn_Info2", "Gage/btn_Info3"};
+    static const char* const kCollectInfoName[] = {"first currency's button", "second currency's button", "stack gauge's button"};
+    const auto collectInfoTurn = [] {
+        return MiniRoad().station == kCollect && MiniRoad().waiting && !MiniRoad().collectAsked && MiniRoad().collectInfo < 3 &&
+               Panel<UIListItem_EventPackage_Type100>() && Quiet() && !UIGetPlaceInfoPopup::GetActive();
+    };
+    const auto collectInfoShown = [] {
+        const std::string path = PanelPath("100", kCollectInfo[MiniRoad().collectInfo]);
+        return path != "-" && engine::ui::UIDriver::FindShowing(path) ? path : std::string("-");
+    };
+    rules.push_back(touch("collect: where a good is obtained", [collectInfoTurn, collectInfoShown] {
+        return collectInfoTurn() && !MiniRoad().collectInfoOpen ? collectInfoShown() : std::string("-");
+    }, 3));
+    rules.push_back(rule("collect: a good's button not shown", [collectInfoTurn, collectInfoShown] {
+        return collectInfoTurn() && !MiniRoad().collectInfoOpen && collectInfoShown() == "-";
+    }, [] {
+        Say(std::string("minigame-road: the collect panel shows no ") + kCollectInfoName[MiniRoad().collectInfo]);
+        ++MiniRoad().collectInfo;
+    }, 3));
+    rules.push_back(rule("collect: a good's places shown", [] {
+        return MiniRoad().station == kCollect && MiniRoad().collectInfoOpen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetInst();
+        Say(std::string("minigame-road: the collect panel's ") + kCollectInfoName[MiniRoad().collectInfo] + ": good " +
+            (g && g->item ? std::to_string(g->item->ItemID) : std::string("-")) + " obtained at " +
+            std::to_string(g ? g->listItems.size() : 0) + " place(s)");
+        MiniRoad().collectInfoOpen = false;
+        ++MiniRoad().collectInfo;
+    }, 3));
+    rules.push_back(touch("collect: close a good's places", [] {
+        return MiniRoad().station == kCollect && !MiniRoad().collectInfoOpen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIGetPlaceInfoPopup/btn_Exit")
+                   : std::string("-");
+    }, 3));
+    // A button that opens nothing (a season without that currency) is passed by.
+    rules.push_back(rule("collect: a good's button answered nothing", [] {
+        return MiniRoad().station == kCollect && MiniRoad().collectInfoOpen && !UIGetPlaceInfoPopup::GetActive() && Quiet() &&
+               ++MiniRoad().collectInfoWait > 30;
+    }, [] {
+        Say(std::string("minigame-road: the collect panel's ") + kCollectInfoName[MiniRoad().collectInfo] + " opens nothing");
+        MiniRoad().collectInfoOpen = false;
+        MiniRoad().collectInfoWait = 0;
+        ++MiniRoad().collectInfo;
+    }, 3));
     // On an account that has played it before the step shown may be one still in progress.
     rules.push_back(touch("collect: claim", [] {
         const auto* row = FirstCollectRow();
-        const bool ready = MiniRoad().station == kCollect && MiniRoad().waiting && row && !MiniRoad().collectAsked && row->uInfo->isGet == 1;
+        const bool ready = MiniRoad().station == kCollect && MiniRoad().waiting && MiniRoad().collectInfo >= 3 && row && !MiniRoad().collectAsked &&
+                           row->uInfo->isGet == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
     }));
     rules.push_back(rule("collect: nothing to claim", [] {
         const auto* row = FirstCollectRow();
-        return MiniRoad().station == kCollect && MiniRoad().waiting && row && !MiniRoad().collectAsked && row->uInfo->isGet != 1;
+        return MiniRoad().station == kCollect && MiniRoad().waiting && MiniRoad().collectInfo >= 3 && row && !MiniRoad().collectAsked &&
+               row->uInfo->isGet != 1;
     }, [] {
         const auto* row = FirstCollectRow();
         Say("minigame-road: the collect event shows step " + std::to_string(row->uInfo->seq) +
@@ -1293,6 +1344,7 @@ HeadlessScript::Script MiniGameRoad() {
             MiniRoad().waiting = true;
         }
         if (r == "lobby: events for the collect row") MiniRoad().waiting = true;
+        if (r == "collect: where a good is obtained") MiniRoad().collectInfoOpen = true, MiniRoad().collectInfoWait = 0;
         if (r == "events: the roulette again") Next();
         else if (r.rfind("events: the ", 0) == 0 && r != "events: the collect event again") MiniRoad().waiting = true;
         // What the touch is made on, to read its answer by.
