@@ -41,6 +41,7 @@
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/shop/rows/PackageRows.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "state/ShopRecords.h"
@@ -142,6 +143,11 @@ std::string LockNote() {
     UICommonPopup* box = UICommonPopup::GetActive() ? UICommonPopup::GetInst() : nullptr;
     if (box && box->popupType == EUtil::COMMONPOPUP_TYPE::NOTI) return LabelText(box->desc.get());
     return ShownToastText();
+}
+
+// The left menu stands on the lobby (the plain view hides it).
+bool LeftMenuShown() {
+    return engine::ui::UIDriver::FindShowing("UILeft/Menu_Group/Btn_Message") != nullptr;
 }
 
 bool LobbyIdle() {
@@ -970,37 +976,53 @@ HeadlessScript::Script LobbyExtrasRoad() {
         w.zoomDone = true;
         Say("lobby-extras-road: the zoom is over, the lobby's interface shows again");
     });
-    // The lobby bars: the left menu's messages (which keeps the lobby as it is), ranking and
-    // missions (each screen left by the back key), the bottom bar's friends (a notice) and its shop
-    // (the game-currency shop, left by the back key).
-    enum class BarAnswer { Nothing, Notice, Screen };
+    // The lobby bars: the left menu's messages (which returns the lobby to its plain view, the left
+    // menu hidden) and the bottom bar's lobby (which shows it again), ranking, missions and the
+    // roster, the top bar's gold and gems (the game-currency shop), its ticket (which only folds the
+    // goods panel) and options (the plain view again), the bottom bar's friends and battle box (a
+    // notice) and its shop (the game-currency shop); each screen is left by its close button.
+    enum class BarAnswer { Nothing, Notice, Screen, Hides, Shows };
     struct Bar {
         const char* what;
         const char* path;
         BarAnswer answer;
         bool (*open)();
         const char* lockPath;  // the locked face a content not yet open shows instead
-        std::string (*shows)();  // what the opened screen shows, where more than its name tells
+        const char* closePath = nullptr;  // a screen's own close button
+        std::string (*shows)() = nullptr;  // what the opened screen shows, where more than its name tells
+    };
+    // The shop's tabs and the one it opened on.
+    static const auto storeTabs = [] {
+        std::string tabs, on;
+        for (const auto& row : UIStore::GetInst()->_Category) {
+            const UIListItem_StoreList* r = row.get();
+            if (!r) continue;
+            const std::string name = LabelText(r->uName1.get());
+            tabs += (tabs.empty() ? "\"" : ", \"") + name + "\"";
+            if (r->gSelect && r->gSelect->activeSelf()) on = name;
+        }
+        return "the shop with the tabs " + tabs + ", on \"" + on + "\"";
     };
     static const Bar kBars[] = {
-        {"the left menu's messages", "UILeft/Menu_Group/Btn_Message", BarAnswer::Nothing, nullptr, nullptr, nullptr},
+        {"the left menu's messages", "UILeft/Menu_Group/Btn_Message", BarAnswer::Hides, nullptr, nullptr},
+        {"the bottom bar's lobby", "UIDown/Btn_Lobby", BarAnswer::Shows, nullptr, nullptr},
         {"the left menu's ranking", "UILeft/Menu_Group/Btn_Rank", BarAnswer::Screen, [] { return UIRanking::GetActive(); },
-         "UILeft/Menu_Group/Btn_Lock_Rank", nullptr},
+         "UILeft/Menu_Group/Btn_Lock_Rank", "UIRanking/btn_Exit"},
         {"the left menu's missions", "UILeft/Menu_Group/Btn_Mission", BarAnswer::Screen, [] { return UIAllmissionPopup::GetActive(); },
-         "UILeft/Menu_Group/Btn_Lock_Mission", nullptr},
-        {"the bottom bar's friends", "UIDown/Btn_Friend", BarAnswer::Notice, nullptr, nullptr, nullptr},
-        {"the bottom bar's shop", "UIDown/Btn_Shop", BarAnswer::Screen, [] { return UIStore::GetActive(); }, nullptr, [] {
-             // The shop's tabs and the one it opened on.
-             std::string tabs, on;
-             for (const auto& row : UIStore::GetInst()->_Category) {
-                 const UIListItem_StoreList* r = row.get();
-                 if (!r) continue;
-                 const std::string name = LabelText(r->uName1.get());
-                 tabs += (tabs.empty() ? "\"" : ", \"") + name + "\"";
-                 if (r->gSelect && r->gSelect->activeSelf()) on = name;
-             }
-             return "the shop with the tabs " + tabs + ", on \"" + on + "\"";
-         }}};
+         "UILeft/Menu_Group/Btn_Lock_Mission", "UIAllmissionPopup/Btn_Close"},
+        {"the left menu's inventory", "UILeft/Menu_Group/Btn_Inven", BarAnswer::Screen, [] { return UIWaitingRoom_Popup::GetActive(); },
+         "UILeft/Menu_Group/Btn_Lock_Inven", "UIWaitingRoom_Popup/btn_Exit"},
+        {"the top bar's gold", "UITop/Btn_Coin", BarAnswer::Screen, [] { return UIStore::GetActive(); }, nullptr,
+         "UIStore/gTop/btn_Close"},
+        {"the top bar's gems", "UITop/Btn_Cash", BarAnswer::Screen, [] { return UIStore::GetActive(); }, nullptr,
+         "UIStore/gTop/btn_Close"},
+        {"the top bar's ticket", "UITop/Btn_PveTicket", BarAnswer::Nothing, nullptr, nullptr},
+        {"the bottom bar's friends", "UIDown/Btn_Friend", BarAnswer::Notice, nullptr, nullptr},
+        {"the bottom bar's shop", "UIDown/Btn_Shop", BarAnswer::Screen, [] { return UIStore::GetActive(); }, nullptr,
+         "UIStore/gTop/btn_Close", +storeTabs},
+        {"the top bar's options", "UITop/Btn_Option", BarAnswer::Hides, nullptr, nullptr},
+        {"the bottom bar's lobby (after the options)", "UIDown/Btn_Lobby", BarAnswer::Shows, nullptr, nullptr},
+        {"the bottom bar's battle box", "UIDown/Btn_Box", BarAnswer::Notice, nullptr, nullptr}};
     constexpr size_t kBarCount = std::size(kBars);
     std::vector<HeadlessScript::Rule> bars;
     const auto barTurn = [&w](size_t i) { return w.zoomDone && w.barStep == i && !w.barPressed && LobbyIdle() && !UILoadingPopup::GetActive(); };
@@ -1033,6 +1055,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
         if (w.barLocked) return !LockNote().empty();
         if (bar.answer == BarAnswer::Notice) return !ShownToastText().empty();
         if (bar.answer == BarAnswer::Nothing) return LobbyIdle();
+        if (bar.answer == BarAnswer::Hides) return LobbyIdle() && !LeftMenuShown();
+        if (bar.answer == BarAnswer::Shows) return LobbyIdle() && LeftMenuShown();
         return bar.open() && !MessageOpen();
     }, [&w, barNext] {
         const Bar& bar = kBars[w.barStep];
@@ -1042,15 +1066,24 @@ HeadlessScript::Script LobbyExtrasRoad() {
         }
         if (bar.answer == BarAnswer::Screen) {
             w.barOpen = true;
-            Say(std::string("lobby-extras-road: ") + bar.what + " opens " + (bar.shows ? bar.shows() : "its screen: " + OnScreen()) +
-                "; the back key leaves it");
-            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+            const std::string screen = std::string(bar.closePath).substr(0, std::string(bar.closePath).find('/'));
+            Say(std::string("lobby-extras-road: ") + bar.what + " opens " + (bar.shows ? bar.shows() : "its screen " + screen) +
+                "; its close button leaves it");
             return;
         }
-        Say(std::string("lobby-extras-road: ") + bar.what +
-            (bar.answer == BarAnswer::Notice ? " shows \"" + ShownToastText() + "\"" : std::string(" keeps the lobby as it is")));
+        std::string answer = " keeps the lobby as it is";
+        if (bar.answer == BarAnswer::Notice) answer = " shows \"" + ShownToastText() + "\"";
+        else if (bar.answer == BarAnswer::Hides) answer = " returns the lobby to its plain view, the left menu hidden";
+        else if (bar.answer == BarAnswer::Shows) answer = " shows the left menu again";
+        Say(std::string("lobby-extras-road: ") + bar.what + answer);
         barNext();
     }, static_cast<int32_t>(kBarCount));
+    // Not every screen here takes the back key (with none to take it the lobby asks to quit), so
+    // each is left by its own close button.
+    auto barClose = TouchWhen("bar screen: close", [&w] {
+        return w.barOpen && w.barStep < kBarCount && kBars[w.barStep].open() && !MessageOpen() && !UILoadingPopup::GetActive();
+    }, [&w] { return w.barStep < kBarCount && kBars[w.barStep].closePath ? std::string(kBars[w.barStep].closePath) : std::string("-"); },
+        static_cast<int32_t>(kBarCount));
     auto barClosed = StepWhen("lobby bar: the lobby again", [&w] {
         return w.barOpen && w.barStep < kBarCount && !kBars[w.barStep].open() && !UILoadingPopup::GetActive() && LobbyIdle();
     }, barNext, static_cast<int32_t>(kBarCount));
@@ -1148,7 +1181,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.end(), chatStations.begin(), chatStations.end());
     s.rules.push_back(chatClose);
     s.rules.insert(s.rules.end(), bars.begin(), bars.end());
-    s.rules.insert(s.rules.end(), {barAnswered, barClosed});
+    s.rules.insert(s.rules.end(), {barAnswered, barClose, barClosed});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.zoomDone && w.barStep == kBarCount && LobbyIdle(); };
     s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit, the lobby character's pose, its zoom and the lobby bars' screens";

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CFunc_ScreenFlags.h"
@@ -92,6 +94,10 @@ struct MiniGameRoadState {
     // good or word exchanged (its count before), the treasure slot and the road map stage opened.
     bool collectAsked = false;
     int32_t collectSeq = 0;
+    // A panel's currency buttons looked at before its game is played: by station, the next button.
+    std::map<int32_t, size_t> infoStep;
+    bool infoOpen = false;
+    int32_t infoWait = 0;  // looks since a currency button's touch, for one that opens nothing
     int32_t shopId = -1, buyCountBefore = 0;
     int32_t treasureSlot = 0;
     // Before the first opening: the stage list read and closed, the best treasure chosen (or the
@@ -145,6 +151,11 @@ bool Quiet() {
 
 bool At(int32_t station) {
     return MiniRoad().station == station && !MiniRoad().waiting;
+}
+
+// The panel's currency buttons of the station looked at (count: how many it has).
+bool InfoDone(int32_t station, size_t count) {
+    return MiniRoad().infoStep[station] >= count;
 }
 
 void Next() {
@@ -255,15 +266,73 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The collect event: its first reached step claimed.
     rules.push_back(select("events: the collect event", kCollect, 911));
+    // Before a panel's game the player touches its currency buttons: each tells where its good is
+    // obtained (the places popup read and closed); a button the panel does not show is said so.
+    struct InfoButton {
+        const char* path;
+        const char* name;
+    };
+    const auto goodsInfo = [&rules, rule, touch](int32_t station, const char* type, const char* what, std::vector<InfoButton> buttons,
+                                                 std::function<bool()> ready) {
+        const auto turn = [station, buttons, ready] {
+            return MiniRoad().station == station && MiniRoad().infoStep[station] < buttons.size() && ready() && Quiet() &&
+                   !UIGetPlaceInfoPopup::GetActive();
+        };
+        const auto shown = [station, type, buttons] {
+            const std::string path = PanelPath(type, buttons[MiniRoad().infoStep[station]].path);
+            return path != "-" && engine::ui::UIDriver::FindShowing(path) ? path : std::string("-");
+        };
+        const auto named = [station, what, buttons] {
+            return std::string("minigame-road: the ") + what + " panel's " + buttons[MiniRoad().infoStep[station]].name;
+        };
+        const auto count = static_cast<int32_t>(buttons.size());
+        rules.push_back(touch(std::string(what) + ": where a good is obtained", [turn, shown] {
+            return turn() && !MiniRoad().infoOpen ? shown() : std::string("-");
+        }, count));
+        rules.push_back(rule(std::string(what) + ": a good's button not shown", [turn, shown] {
+            return turn() && !MiniRoad().infoOpen && shown() == "-";
+        }, [station, what, buttons] {
+            Say(std::string("minigame-road: the ") + what + " panel shows no " + buttons[MiniRoad().infoStep[station]].name);
+            ++MiniRoad().infoStep[station];
+        }, count));
+        rules.push_back(rule(std::string(what) + ": a good's places shown", [station] {
+            return MiniRoad().station == station && MiniRoad().infoOpen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+        }, [station, named] {
+            UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetInst();
+            Say(named() + ": good " + (g && g->item ? std::to_string(g->item->ItemID) : std::string("-")) + " obtained at " +
+                std::to_string(g ? g->listItems.size() : 0) + " place(s)");
+            MiniRoad().infoOpen = false;
+            ++MiniRoad().infoStep[station];
+        }, count));
+        rules.push_back(touch(std::string(what) + ": close a good's places", [station] {
+            return MiniRoad().station == station && !MiniRoad().infoOpen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen()
+                       ? std::string("UIGetPlaceInfoPopup/btn_Exit")
+                       : std::string("-");
+        }, count));
+        // A button that opens nothing (a season without that currency) is passed by.
+        rules.push_back(rule(std::string(what) + ": a good's button answered nothing", [station] {
+            return MiniRoad().station == station && MiniRoad().infoOpen && !UIGetPlaceInfoPopup::GetActive() && Quiet() &&
+                   ++MiniRoad().infoWait > 30;
+        }, [station, named] {
+            Say(named() + " opens nothing");
+            MiniRoad().infoOpen = false;
+            ++MiniRoad().infoStep[station];
+        }, count));
+    };
+    goodsInfo(kCollect, "100", "collect",
+              {{"btn_Info1", "first currency button"}, {"Goods2/btn_Info2", "second currency button"}, {"Gage/btn_Info3", "stack gauge button"}},
+              [] { return MiniRoad().waiting && !MiniRoad().collectAsked && Panel<UIListItem_EventPackage_Type100>(); });
     // On an account that has played it before the step shown may be one still in progress.
     rules.push_back(touch("collect: claim", [] {
         const auto* row = FirstCollectRow();
-        const bool ready = MiniRoad().station == kCollect && MiniRoad().waiting && row && !MiniRoad().collectAsked && row->uInfo->isGet == 1;
+        const bool ready = MiniRoad().station == kCollect && MiniRoad().waiting && InfoDone(kCollect, 3) && row && !MiniRoad().collectAsked &&
+                           row->uInfo->isGet == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
     }));
     rules.push_back(rule("collect: nothing to claim", [] {
         const auto* row = FirstCollectRow();
-        return MiniRoad().station == kCollect && MiniRoad().waiting && row && !MiniRoad().collectAsked && row->uInfo->isGet != 1;
+        return MiniRoad().station == kCollect && MiniRoad().waiting && InfoDone(kCollect, 3) && row && !MiniRoad().collectAsked &&
+               row->uInfo->isGet != 1;
     }, [] {
         const auto* row = FirstCollectRow();
         Say("minigame-road: the collect event shows step " + std::to_string(row->uInfo->seq) +
@@ -281,16 +350,19 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The exchange shop: one unlimited exchange through the count popup.
     rules.push_back(select("events: the exchange shop", kExchange, 912));
+    goodsInfo(kExchange, "101", "exchange",
+              {{"btn_Info1", "first currency button"}, {"Goods2/btn_Info2", "second currency button"}, {"Gage/btn_Info3", "stack gauge button"}},
+              [] { return MiniRoad().waiting && MiniRoad().shopId < 0 && Panel<UIListItem_EventPackage_Type101>(); });
     rules.push_back(touch("exchange: the good", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        if (MiniRoad().station != kExchange || !MiniRoad().waiting || !p || !Quiet() || MiniRoad().shopId >= 0) return std::string("-");
+        if (MiniRoad().station != kExchange || !MiniRoad().waiting || !p || !Quiet() || MiniRoad().shopId >= 0 || !InfoDone(kExchange, 3)) return std::string("-");
         const auto rows = p->Rows();
         if (rows.empty() || !rows[0]->uInfo || !SlotShown(rows[0]->Btn_Change)) return std::string("-");
         return PanelPath("101", "uView/uGrid/" + rows[0]->gameObject()->name() + "/Btn_Change");
     }));
     rules.push_back(rule("exchange: nothing to exchange", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        if (MiniRoad().station != kExchange || !MiniRoad().waiting || !p || !Quiet() || MiniRoad().shopId >= 0) return false;
+        if (MiniRoad().station != kExchange || !MiniRoad().waiting || !p || !Quiet() || MiniRoad().shopId >= 0 || !InfoDone(kExchange, 3)) return false;
         const auto rows = p->Rows();
         return !rows.empty() && rows[0]->uInfo && !SlotShown(rows[0]->Btn_Change);
     }, [] {
@@ -416,10 +488,14 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The roulette: one spin to its end.
     rules.push_back(select("events: the roulette", kRoulette, 913));
+    goodsInfo(kRoulette, "103", "roulette", {{"uCurrencySprite", "coin button"}}, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type103>();
+        return MiniRoad().waiting && p && p->SpinsEnded() == 0 && !p->IsRolling() && MiniRoad().coinsBefore < 0;
+    });
     rules.push_back(touch("roulette: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
         const bool ready = MiniRoad().station == kRoulette && MiniRoad().waiting && p && Quiet() && p->SpinsEnded() == 0 &&
-                           !p->IsRolling() && MiniRoad().coinsBefore < 0;
+                           !p->IsRolling() && MiniRoad().coinsBefore < 0 && InfoDone(kRoulette, 1);
         return ready ? PanelPath("103", "btn_Play") : std::string("-");
     }));
     rules.push_back(rule("roulette: turning", [] {
@@ -472,11 +548,13 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The treasure hunt: one slot opened.
     rules.push_back(select("events: the treasure hunt", kTreasure, 914));
+    goodsInfo(kTreasure, "106", "treasure", {{"btn_Info1", "coin button"}},
+              [] { return MiniRoad().waiting && Panel<UIListItem_EventPackage_Type106>() && !MiniRoad().treasureListSeen; });
     // The stage list first: each stage's title and the header's, then closed.
     auto treasurePopups = [] { return UITreasureListPopup::GetActive() || UISelectTreasurePopup::GetActive(); };
     auto treasureIdle = [treasurePopups] {
-        return MiniRoad().station == kTreasure && MiniRoad().waiting && Panel<UIListItem_EventPackage_Type106>() && Quiet() &&
-               !treasurePopups();
+        return MiniRoad().station == kTreasure && MiniRoad().waiting && InfoDone(kTreasure, 1) && Panel<UIListItem_EventPackage_Type106>() &&
+               Quiet() && !treasurePopups();
     };
     rules.push_back(touch("treasure: the stage list", [treasureIdle] {
         return treasureIdle() && !MiniRoad().treasureListSeen ? PanelPath("106", "btn_Stage") : std::string("-");
@@ -1293,6 +1371,7 @@ HeadlessScript::Script MiniGameRoad() {
             MiniRoad().waiting = true;
         }
         if (r == "lobby: events for the collect row") MiniRoad().waiting = true;
+        if (const std::string_view tail = ": where a good is obtained"; r.size() > tail.size() && r.compare(r.size() - tail.size(), tail.size(), tail) == 0) MiniRoad().infoOpen = true, MiniRoad().infoWait = 0;
         if (r == "events: the roulette again") Next();
         else if (r.rfind("events: the ", 0) == 0 && r != "events: the collect event again") MiniRoad().waiting = true;
         // What the touch is made on, to read its answer by.

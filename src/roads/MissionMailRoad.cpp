@@ -37,6 +37,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/MailNoticeRecords.h"
+#include "state/UserContractAttendanceInfo.h"
 #include "story/UICutScene.h"
 #include "ui/framework/UICommon2Popup.h"
 
@@ -66,6 +67,7 @@ struct MissionMailRoadState {
     bool guideIconsRead = false;
     bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
     bool contractBoardAsked = false, contractBoardSeen = false;  // the chosen unit's rating board, after the cancel
+    int32_t contractPick = 0;  // the choice's units looked over first: 0 the first job tab, 1 all, 2 the chosen card, 3 read, 4 done
     bool levelClaimed = false;
     bool levelHighlighted = false;  // the list opens on the step of the level: the tap is what moves it
     bool oruSelected = false, oruCancelled = false;
@@ -680,11 +682,49 @@ HeadlessScript::Script MissionMailRoad() {
                    ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type10/btn_GoContract")
                    : std::string("-");
     };
+    // Before the contract the player looks the units over: the first job's tab, all jobs again,
+    // then the chosen unit's card touched (the choice stays on it).
+    const auto choice = [] { return UIChattendanc1_Popup::GetActive() ? UIChattendanc1_Popup::GetInst() : nullptr; };
+    const auto chosenCard = [choice]() -> std::string {
+        UIChattendanc1_Popup* p = choice();
+        if (!p || !p->selectInfo) return std::string();
+        const std::string path = "UIChattendanc1_Popup/grid_Units/Card_" + std::to_string(p->selectInfo->EventID) + "_" +
+                                 std::to_string(p->selectInfo->Seq);
+        return engine::ui::UIDriver::FindShowing(path) ? path : std::string();
+    };
+    const auto shownCards = [choice] {
+        UIChattendanc1_Popup* p = choice();
+        size_t n = 0;
+        if (p)
+            for (const auto& c : p->cards) n += c && c->activeSelf() ? 1 : 0;
+        return std::to_string(n);
+    };
+    HeadlessScript::Rule contractLook{"contract: look over the units", {}, 3};
+    contractLook.target = [&r, choice, chosenCard] {
+        if (r.step != 8 || r.contractStarted || !choice() || MessageOpen()) return std::string("-");
+        if (r.contractPick == 0) return std::string("UIChattendanc1_Popup/totalToggle_Unit/Job_1");
+        if (r.contractPick == 1 && choice()->jobFilter == 0) return std::string("UIChattendanc1_Popup/totalToggle_Unit/Job_0");
+        if (r.contractPick == 2 && choice()->jobFilter == -1 && !chosenCard().empty()) return chosenCard();
+        return std::string("-");
+    };
+    HeadlessScript::Rule contractNoCard = StepWhen("contract: no unit card to touch", [&r, choice, chosenCard] {
+        return r.step == 8 && r.contractPick == 2 && choice() && choice()->jobFilter == -1 && chosenCard().empty() && !MessageOpen();
+    }, [&r] {
+        Say("mission-mail-road: the contract's choice shows no chosen unit's card to touch");
+        r.contractPick = 4;
+    });
+    HeadlessScript::Rule contractChosen = StepWhen("contract: the unit chosen", [&r, choice] {
+        return r.step == 8 && r.contractPick == 3 && choice() && !MessageOpen();
+    }, [&r, choice, shownCards] {
+        Say("mission-mail-road: the contract's card touched, unit " + std::to_string(choice()->selectUnit) + " chosen, " + shownCards() +
+            " cards shown");
+        r.contractPick = 4;
+    });
     // A refused start: its message is answered by the login road's notice rule, and the unit is
     // contracted again on the same popup.
     HeadlessScript::Rule contractStart{"contract: contract a unit", {}, 2};
     contractStart.target = [&r] {
-        return r.step == 8 && !r.contractStarted && UIChattendanc1_Popup::GetActive() && !MessageOpen()
+        return r.step == 8 && !r.contractStarted && r.contractPick >= 4 && UIChattendanc1_Popup::GetActive() && !MessageOpen()
                    ? std::string("UIChattendanc1_Popup/obj_ContractBtn")
                    : std::string("-");
     };
@@ -1033,9 +1073,17 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "collections: close") r.step = 6;
     };
+    BeforeTouch(s, "contract: look over the units", [&r, choice, shownCards] {
+        UIChattendanc1_Popup* p = choice();
+        if (r.contractPick == 1)
+            Say("mission-mail-road: the contract's job tab \"" + LabelText(p->label_Jobs[1].get()) + "\" shows " + shownCards() + " cards");
+        else if (r.contractPick == 2)
+            Say("mission-mail-road: the contract's tab \"" + LabelText(p->label_Jobs[0].get()) + "\" shows " + shownCards() + " cards again");
+        ++r.contractPick;
+    });
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
                                    mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, buyPassLevel, noPassLevel, passPrice, passBought, passNotBought, closePass, closeDonePass, openCollections[0], openCollections[1],
-                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookWalk, bookEmpty, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
+                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookWalk, bookEmpty, closeBook, openContract, contractEvent, contractScroll, contractGo, contractLook, contractNoCard, contractChosen, contractStart,
                                    contractYes, contractCancel, contractBoard, boardWalk, boardNoPost, boardType, boardPost, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.

@@ -120,8 +120,20 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              // The left menu's zoom: the interface gone, the main unit close up, a tap back.
                              "script lobby-extras-road: the zoom hides the lobby's interface and shows Leah close up",
                              "script lobby-extras-road: the zoom is over, the lobby's interface shows again",
-                             // The bottom bar's shop is the game-currency shop, on its gold tab.
+                             // The lobby bars: the plain view hides the left menu, the lobby button brings
+                             // it back; each screen opened is left by its close button. The top bar's "+"
+                             // and the bottom bar's shop are the game-currency shop, on its gold tab.
+                             "script lobby-extras-road: the left menu's messages returns the lobby to its plain view, the left menu hidden",
+                             "script lobby-extras-road: the bottom bar's lobby shows the left menu again",
+                             "script lobby-extras-road: the left menu's ranking opens its screen UIRanking; its close button leaves it",
+                             "script lobby-extras-road: the left menu's missions opens its screen UIAllmissionPopup; its close button leaves it",
+                             "script lobby-extras-road: the left menu's inventory opens its screen UIWaitingRoom_Popup; its close button leaves it",
+                             "script lobby-extras-road: the top bar's gold opens its screen UIStore; its close button leaves it",
+                             "script lobby-extras-road: the top bar's gems opens its screen UIStore; its close button leaves it",
                              "script lobby-extras-road: the bottom bar's shop opens the shop with the tabs \"Gold Shop\", on \"Gold Shop\"",
+                             "script lobby-extras-road: the top bar's options returns the lobby to its plain view, the left menu hidden",
+                             "script lobby-extras-road: the bottom bar's lobby (after the options) shows the left menu again",
+                             "script lobby-extras-road: the bottom bar's battle box shows \"Coming soon.\"",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
@@ -183,6 +195,7 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the profile's colosseum tab: deck \"Colosseum Deck\", power ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the bottom bar's shop opens the shop with the tabs \"Gold Shop\", \"Supply Depot\", "
                         "\"Night Market\", on \"Gold Shop\"")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the bottom bar's lobby (after the options) shows the left menu again")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 

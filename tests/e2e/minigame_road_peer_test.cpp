@@ -35,6 +35,13 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     // two equal amounts do not read as one drawn twice.
     EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {
+             // Before each game its panel's currency buttons tell where the coin is obtained.
+             "the collect panel's first currency button: good 60 obtained at 0 place(s)",
+             "the collect panel shows no second currency button",
+             "the exchange panel's first currency button: good 60 obtained at 0 place(s)",
+             "the exchange panel shows no stack gauge button",
+             "the roulette panel's coin button: good 60 obtained at 0 place(s)",
+             "the treasure panel's coin button: good 60 obtained at 0 place(s)",
              "collect step 1 received, the group shows step 2 (coins 510)",
              // The count popup's + and - read before one is exchanged.
              "the exchange count reads 2/51 after +", "the exchange count reads 1/51 before the exchange",

@@ -78,6 +78,10 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     // speaks one of its waiting lines from the Korean voice bundle.
     EXPECT_TRUE(has("script mission-mail-road: contract event: go to the contract")) << out;
     EXPECT_TRUE(has("the contract event's panel shows units 1001")) << out;
+    // Before the contract the choice's job tabs and the chosen unit's card.
+    EXPECT_TRUE(has("script mission-mail-road: the contract's job tab \"Warrior(2)\" shows 2 cards")) << out;
+    EXPECT_TRUE(has("script mission-mail-road: the contract's tab \"All(2)\" shows 2 cards again")) << out;
+    EXPECT_TRUE(has("script mission-mail-road: the contract's card touched, unit 1001 chosen, 2 cards shown")) << out;
     // Back on the choice, its rating button opens the chosen unit's board.
     EXPECT_TRUE(has("script mission-mail-road: contract: the unit's rating board (UIChattendanc1_Popup/btn_UnitRanking)")) << out;
     EXPECT_TRUE(has("mission-mail-road: the rating board of unit 1001 shows (")) << out;
