@@ -189,9 +189,12 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         r.target = std::move(target);
         return r;
     };
+    // The colosseum's shop button closes the screens and then opens the shop on its answer: the lobby
+    // is not free between the two (look-around step 16 waits for the shop).
     const auto lobbyFree = [] {
         return InLobby() && !UIOutDoor_PVP::GetActive() && !UIFairArenaPopup::GetActive() &&
-               !UIArena_Tower::GetActive() && !UIFormation::GetActive() && !MessageOpen();
+               !UIArena_Tower::GetActive() && !UIFormation::GetActive() && !UIStore::GetActive() && !MessageOpen() &&
+               ArenaRoad().after != 16;
     };
     const auto notice = [] {
         if (UITierChangePopup::GetActive()) return std::string("UITierChangePopup/btn_Exit");
