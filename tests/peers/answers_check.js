@@ -129,6 +129,14 @@ const CASES = [
     // development reward.
     ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 0}, REFUSED],
     ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 3, step: 0}, NOT_EXIST],
+    // Two stages cleared with three stars each reach the first step, once; not the second.
+    ['weeklyBattle:start', {userId: ME, dayweek: 1, difficulty: 1, stage: 1}, 0],
+    ['weeklyBattle:end', {userId: ME, iswin: 1, dayweek: 1, weeklyId: 101, star: 3}, 0],
+    ['weeklyBattle:start', {userId: ME, dayweek: 1, difficulty: 1, stage: 2}, 0],
+    ['weeklyBattle:end', {userId: ME, iswin: 1, dayweek: 1, weeklyId: 102, star: 3}, 0],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 0}, 0],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 0}, 1207],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 1}, REFUSED],
     ['hard:battleEndRepeat', {userId: ME, pvebattleIndex: 2010001, iswin: 1, score: 3}, 2],
     ['worldRanking:symbolDungeonReward', {point: 77}, 2],
     ['test:reward', {userId: ME, groupId: 7001}, REFUSED],
@@ -285,6 +293,11 @@ function connect(url) {
     const ended = mails.filter((m) => new Date(m.endtime).getTime() < Date.now()).map((m) => m.id);
     if (mails.length !== 6 || unread !== (mailAlert && mailAlert.value) || ended.length)
         faults.push(`mail:list: ${mails.length} mails, ${unread} unread, past their end: [${ended}]`);
+
+    // The weekly star reward taken shows in the week's record, so the screen marks it received.
+    const week = await socket.send('weeklyBattle:info', {userId: ME});
+    const taken = JSON.stringify(week && week.data && week.data.rewards);
+    if (taken !== '{"1":[{"difficult":1,"reward":0}]}') faults.push(`weeklyBattle:info: the rewards taken are ${taken}`);
 
     const events = clientEvents();
     if (events.length < 100) fail(`only ${events.length} client events found in ${SRC}`);
