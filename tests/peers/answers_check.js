@@ -28,7 +28,7 @@ function clientEvents() {
     for (const f of fs.readdirSync(SRC).filter((n) => n.endsWith('.cpp'))) {
         const text = fs.readFileSync(path.join(SRC, f), 'utf8');
         for (const m of text.matchAll(/Emit\(\s*"(\w+:\w+)"/g)) names.add(m[1]);
-        for (const m of text.matchAll(/const Request (k\w+)\{"(\w+:\w+)"/g)) {
+        for (const m of text.matchAll(/const Request (k\w+)\{\s*"(\w+:\w+)"/g)) {
             if (new RegExp(`(Send|SendPayload|Payload)\\([^;]*\\b${m[1]}\\b`).test(text)) names.add(m[2]);
         }
     }
@@ -105,6 +105,11 @@ const CASES = [
     ['chat:move', {channel: '11'}, NOT_EXIST],
     ['chat:move', {channel: '2'}, 0],
     ['chat:privateRemove', {targetId: 900002}, NOT_EXIST],
+    // A private line: to nobody the chat knows, empty, then one that opens the conversation.
+    ['chat:privateSend', {targetId: 123, message: 'hi'}, 1704],
+    ['chat:privateSend', {targetId: 900002, message: ''}, 1501],
+    ['chat:privateSend', {targetId: 900002, message: 'hi'}, 0],
+    ['chat:privateRemove', {targetId: 900002}, 0],
     // Sweeps and rewards of contents not reached: a stage not cleared, a stage the tables lack,
     // a daily stage not cleared, a weekly stage without its three stars.
     // The test form of the end report: taken for the player, refused for another.
@@ -116,10 +121,27 @@ const CASES = [
     ['game:battleEndSweep', {pvebattleIndex: 1010001, ticket: 1, chargeTicket: 0}, 0],
     ['dailyBattle:progressRewardRe', {userId: ME, seq: 1}, REFUSED],
     ['dailyBattle:battleSweep', {}, REFUSED],
-    // A daily stage's box: a stage without one, and the box stage not yet won.
+    // A daily stage's box: no such stage, a stage without one, and the box stage not yet won.
+    ['dailyBattle:boxRewardRe', {seq: 99, slot: 1}, NOT_EXIST],
     ['dailyBattle:boxRewardRe', {seq: 1, slot: 1}, NOT_EXIST],
     ['dailyBattle:boxRewardRe', {seq: 2, slot: 1}, REFUSED],
     ['weeklyBattle:sweep', {userId: ME, dayweek: 1, difficulty: 1, weeklyId: 101, stage: 1}, REFUSED],
+    // A weekly star reward not earned (no stars yet), and one of a day without rewards; a
+    // hard repeat of a stage never won; a symbol dungeon reward of no achievement; the
+    // development reward.
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 0}, REFUSED],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 3, difficulty: 1, step: 0}, NOT_EXIST],
+    // Two stages cleared with three stars each reach the first step, once; not the second.
+    ['weeklyBattle:start', {userId: ME, dayweek: 1, difficulty: 1, stage: 1}, 0],
+    ['weeklyBattle:end', {userId: ME, iswin: 1, dayweek: 1, weeklyId: 101, star: 3}, 0],
+    ['weeklyBattle:start', {userId: ME, dayweek: 1, difficulty: 1, stage: 2}, 0],
+    ['weeklyBattle:end', {userId: ME, iswin: 1, dayweek: 1, weeklyId: 102, star: 3}, 0],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 0}, 0],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 0}, 1207],
+    ['weeklyBattle:starReward', {userId: ME, dayweek: 1, difficulty: 1, step: 1}, REFUSED],
+    ['hard:battleEndRepeat', {userId: ME, pvebattleIndex: 2010001, iswin: 1, score: 3}, 2],
+    ['worldRanking:symbolDungeonReward', {point: 77}, 2],
+    ['test:reward', {userId: ME, groupId: 7001}, REFUSED],
     // A name: taken, too short, too long, malformed, then one the gems cannot pay (the wallet's 50
     // left). A guild name and a chat line have their lengths too.
     ['nickname:change', {userId: ME, nickname: 'Ally', tutoIndex: 99}, REFUSED],
@@ -273,6 +295,11 @@ function connect(url) {
     const ended = mails.filter((m) => new Date(m.endtime).getTime() < Date.now()).map((m) => m.id);
     if (mails.length !== 6 || unread !== (mailAlert && mailAlert.value) || ended.length)
         faults.push(`mail:list: ${mails.length} mails, ${unread} unread, past their end: [${ended}]`);
+
+    // The weekly star reward taken shows in the week's record, so the screen marks it received.
+    const week = await socket.send('weeklyBattle:info', {userId: ME});
+    const taken = JSON.stringify(week && week.data && week.data.rewards);
+    if (taken !== '{"1":[{"difficult":1,"reward":0}]}') faults.push(`weeklyBattle:info: the rewards taken are ${taken}`);
 
     const events = clientEvents();
     if (events.length < 100) fail(`only ${events.length} client events found in ${SRC}`);

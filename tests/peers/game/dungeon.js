@@ -2,6 +2,9 @@
 // "dailyBattle:battleEndRe" (the end report of the run's current stage), a cleared stage's
 // progress reward once ("dailyBattle:progressRewardRe", 1003 otherwise), the day's sweep once the
 // run is cleared ("dailyBattle:battleSweep") and the outdoor content list ("contents:info").
+// A won stage with a box waits for it to be opened ("dailyBattle:boxRewardRe" {seq, slot}: one of
+// its cards, once; 1003 for a stage whose box does not wait, 1048 for no stage, no box or no card).
+// The development reward "test:reward" {userId, groupId} is not granted to a player: 1003.
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1; an end report for another stage than the run's current one is
@@ -154,9 +157,15 @@ module.exports = {
         'dailyBattle:infoRe': (payload, ctx) => dailyInfo(payload, ctx),
         'dailyBattle:battleEndRe': (payload, ctx) => dailyEnd(payload, ctx),
         'dailyBattle:progressRewardRe': (payload, ctx) => progressReward(payload, ctx),
-        'dailyBattle:battleSweep': (payload, ctx) => sweep(payload, ctx),
         'dailyBattle:boxRewardRe': (payload, ctx) => boxReward(payload, ctx),
+        'dailyBattle:battleSweep': (payload, ctx) => sweep(payload, ctx),
         'dailyBattle:resurrectionRe': (payload, ctx) => resurrection(payload, ctx),
+        // A development reward: the game server grants it to no player's account.
+        'test:reward': (payload, ctx) => {
+            if (!keysAre(payload, ['userId', 'groupId']) || payload.userId !== login.userId || !isInt(payload.groupId))
+                return refuse(ctx, 'test:reward', 'the request is not {userId, groupId} of the player', 1);
+            return refuse(ctx, 'test:reward', 'a development reward is granted to no player', VALIDATION_FAILED);
+        },
         // The outdoor content list: its rows are the tables'; the reply adds nothing to them.
         'contents:info': (payload, ctx) => (empty(payload) ? {res: 0, data: {}}
             : refuse(ctx, 'contents:info', 'the request is not an empty object', 1)),

@@ -14,11 +14,14 @@
 // lives for the servers' run: a won end report finishes the stage and keeps its best stars, every
 // report uses one of its plays. "hard:progressStarReward" {kingdom, seq} pays a chapter's star
 // reward (the gold of its row) once the chapter's stars reach the row's value, once each; a
-// reward not reached, paid already or of no row is refused with res 2.
+// reward not reached, paid already or of no row is refused with res 2. "hard:battleEndRepeat"
+// {userId, pvebattleIndex, iswin, score} ends a replay of a stage won before (res 2 for one not
+// won yet, or without a play left today): it uses a play and keeps the best stars, with no
+// first-clear experience.
 //
 // Switches (environment): TOV_HARD_INFO_REFUSE=CODE answers every record request {"res": CODE};
 // TOV_HARD_END_REFUSE=CODE answers every end report {"res": CODE}.
-// Reports: {"ev":"hardInfo","kingdom":K}, {"ev":"hardEnd","stage":S,"win":W,"score":N},
+// Reports: {"ev":"hardInfo","kingdom":K}, {"ev":"hardEnd","stage":S,"win":W,"score":N,"repeat":R},
 // {"ev":"hardStarReward","kingdom":K,"seq":Q}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -178,6 +181,25 @@ function battleEnd(payload, ctx) {
     };
 }
 
+function battleEndRepeat(payload, ctx) {
+    seed();
+    const name = 'hard:battleEndRepeat';
+    if (!keysAre(payload, ['userId', 'pvebattleIndex', 'iswin', 'score']) || payload.userId !== login.userId ||
+        !isInt(payload.pvebattleIndex) || ![0, 1].includes(payload.iswin) || !isInt(payload.score) ||
+        payload.score < 0 || payload.score > 3)
+        return refuse(ctx, name, 'the request is not {userId, pvebattleIndex, iswin, score 0-3}', 1);
+    const row = hardRows.find((r) => r.id === payload.pvebattleIndex);
+    if (!row) return refuse(ctx, name, `no hard stage ${payload.pvebattleIndex}`, 2);
+    if (!won.has(row.id)) return refuse(ctx, name, `hard stage ${row.id} is not won: no repeat`, 2);
+    const used = plays.get(row.id) || 0;
+    if (used >= row.dailyBattleRewardLimit) return refuse(ctx, name, `stage ${row.id} has no play left today`, 2);
+    const win = payload.iswin === 1;
+    ctx.report({ev: 'hardEnd', stage: row.id, win, score: payload.score, repeat: true});
+    plays.set(row.id, used + 1);
+    if (win) scores.set(row.id, Math.max(payload.score, scores.get(row.id) || 0));
+    return {res: 0, data: {exp: userOf(ctx).exp, star: win ? payload.score : 0, pvebattleIndex: row.id, items: []}};
+}
+
 function battleEndSweep(payload, ctx) {
     seed();
     const row = hardRows.find((r) => r.id === (payload && payload.pvebattleIndex));
@@ -205,6 +227,7 @@ module.exports = {
         'hard:battleInfo': (payload, ctx) => info(payload, ctx),
         'hard:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
         'hard:battleEndSweep': (payload, ctx) => battleEndSweep(payload, ctx),
+        'hard:battleEndRepeat': (payload, ctx) => battleEndRepeat(payload, ctx),
         'hard:progressStarReward': (payload, ctx) => starReward(payload, ctx),
     },
 };

@@ -130,6 +130,16 @@ function symbolAchieve(payload, ctx) {
     return {res: 0, data: {achieveUsers: []}};
 }
 
+// A symbol dungeon achievement's reward, by its point: the achievement list has no entry, so
+// every point names none.
+function symbolReward(payload, ctx) {
+    const name = 'worldRanking:symbolDungeonReward';
+    if (!keysAre(payload, ['point']) || !isInt(payload.point)) return refuse(ctx, name, 'not {point}', 1);
+    const code = bySwitch('TOV_RANKING_REWARD_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_RANKING_REWARD_REFUSE', code);
+    return refuse(ctx, name, `no symbol dungeon achievement of point ${payload.point}`, 2);
+}
+
 function arenaList(payload, ctx) {
     const name = 'honorRanking:arenaList';
     if (!keysAre(payload, ['mode', 'day', 'season']) || !['mode', 'day', 'season'].every((k) => isInt(payload[k])) ||
@@ -211,6 +221,7 @@ module.exports = {
         'worldRanking:normalReward': stageReward('worldRanking:normalReward'),
         'worldRanking:towerReward': stageReward('worldRanking:towerReward'),
         'worldRanking:symbolDungeonAchieve': symbolAchieve,
+        'worldRanking:symbolDungeonReward': symbolReward,
         'honorRanking:achieveList': achieveList,
         'honorRanking:arenaList': arenaList,
         'honorRanking:worldRaidList': worldRaidList,

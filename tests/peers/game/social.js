@@ -226,6 +226,26 @@ module.exports = {
             if (!state.privates.includes(found.userId)) state.privates.push(found.userId);
             return ctx.fixtures.expand({res: 0, data: {searchs: {user: found, messages: []}}}, {});
         },
+        // "chat:privateSend" {"targetId", "message"}: a line of 1 to 100 characters (1501) to a
+        // player the chat knows (1704), not blocked (1003); it comes back by push to its writer and
+        // opens the conversation.
+        'chat:privateSend': (payload, ctx) => {
+            const name = 'chat:privateSend';
+            if (!isObject(payload) || Object.keys(payload).join() !== 'targetId,message' || !isId(payload.targetId) ||
+                typeof payload.message !== 'string')
+                return refuse(ctx, name, 'targetId (a number) and message (a text) are needed');
+            if (payload.message.length < 1 || payload.message.length > 100)
+                return refuse(ctx, name, 'a line of 1 to 100 characters is needed', 1501);
+            if (!known(payload.targetId)) return refuse(ctx, name, 'no such player', 1704);
+            if (state.blocks.includes(payload.targetId)) return refuse(ctx, name, 'the player is blocked', VALIDATION_FAILED);
+            if (!state.privates.includes(payload.targetId)) state.privates.push(payload.targetId);
+            ctx.report({ev: 'chat', what: 'private', targetId: payload.targetId});
+            const info = {targetId: payload.targetId, userId: me, nickName: nickname.name, exp: 1200,
+                portrait: portrait.saved || 1001, guildId: 0, guildName: '', guildmarkIcon: 0, guildmarkBackground: 0,
+                message: payload.message};
+            return ctx.fixtures.expand({res: 0, data: {},
+                $then: [{event: 'chat:message', after: 20, body: {res: 0, data: {type: 70, dt: '$NOW', info}}}]}, {});
+        },
         // "chat:privateRemove" {"targetId"}: a conversation the player has.
         'chat:privateRemove': (payload, ctx) => {
             if (!isObject(payload) || Object.keys(payload).length !== 1 || !isId(payload.targetId))

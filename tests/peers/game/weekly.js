@@ -8,7 +8,9 @@
 // of that stage before it is refused with res 2. A start takes one entry ticket 8000101 of the
 // lobby's ticket list (the end report's answer lists what is left). A sweep
 // ("weeklyBattle:sweep") is of today's stage cleared with three stars (1003 otherwise), a ticket
-// each. The
+// each. A star reward ("weeklyBattle:starReward") is of a day and difficulty's steps 0, 1, 2 at
+// 5, 10 and 15 stars of its cleared stages (1003 below them, 1048 without a reward row, 1207 once
+// taken: the client's "already received"). The
 // stages come from fixtures/tables/dungeon.json; the record lives for the servers' run: a won end
 // report clears the stage with its stars.
 //
@@ -19,6 +21,7 @@
 
 const world = require('../world');
 
+const account = require('./account');
 const { isInt, keysAre, VALIDATION_FAILED, NOT_EXIST, hoursFromNow } = require('./checks');
 
 const fs = require('fs');
@@ -31,6 +34,12 @@ const rows = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.j
 const today = 1;
 const cleared = new Map();  // stage id -> stars
 let started = null;         // the stage of the accepted start
+const rewarded = new Set(); // "day.difficulty.step" of the star rewards taken
+const starRows = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.json'), 'utf8')).weeklyDungeonStarReward || [];
+const STEP_STARS = [5, 10, 15];
+const STEP_GROUP = ['rewardGroup5Star', 'rewardGroup10Star', 'rewardGroup15Star'];
+const REWARD_RECEIVED = 1207;
+const STEP_GOLD = 200;  // the gold a star reward pays
 // The entry tickets are the lobby's ticket list's (game/lobby.js), which a charge fills.
 const lobby = require('./lobby');
 const WEEKLY_TICKET = 8000101;
@@ -49,11 +58,50 @@ function info(payload, ctx) {
     if (!keysAre(payload, ['userId']) || payload.userId !== login.userId)
         return refuse(ctx, 'weeklyBattle:info', 'the request is not {userId} of the player', 1);
     ctx.report({ev: 'weeklyInfo'});
+    return {res: 0, data: record()};
+}
+
+function record() {
     // A day without a cleared stage has no entry (an empty one would read as all cleared).
     const day = [...cleared].map(([id, star]) => ({id, star}));
     const infos = day.length ? {[today]: day} : {};
     // Today is the week's first day: the weekly period ends with its seventh.
-    return {res: 0, data: {weekDay: today, endDt: hoursFromNow(24 * 7 - 2), infos, rewards: {}}};
+    return {weekDay: today, endDt: hoursFromNow(24 * 7 - 2), infos, rewards: rewardsTaken()};
+}
+
+// The star rewards taken, by day: {"difficult", "reward" (the step)}.
+function rewardsTaken() {
+    const out = {};
+    for (const key of rewarded) {
+        const [day, difficult, reward] = key.split('.').map(Number);
+        (out[day] = out[day] || []).push({difficult, reward});
+    }
+    return out;
+}
+
+// The stars of a day and difficulty: the best of each stage cleared.
+const starsOf = (day, difficulty) => rows.filter((r) => r.dayWeek === day && r.difficulty === difficulty)
+    .reduce((n, r) => n + (cleared.get(r.id) || 0), 0);
+
+function starReward(payload, ctx) {
+    const name = 'weeklyBattle:starReward';
+    const keys = ['userId', 'dayweek', 'difficulty', 'step'];
+    if (!keysAre(payload, keys) || payload.userId !== login.userId || !keys.slice(1).every((k) => isInt(payload[k])))
+        return refuse(ctx, name, 'the request is not {userId, dayweek, difficulty, step}', 1);
+    const row = starRows.find((r) => r.dayWeek === payload.dayweek && r.difficulty === payload.difficulty);
+    if (!row || !(payload.step >= 0 && payload.step < STEP_STARS.length)) return refuse(ctx, name, 'no such star reward', NOT_EXIST);
+    const key = `${payload.dayweek}.${payload.difficulty}.${payload.step}`;
+    if (rewarded.has(key)) return refuse(ctx, name, `star reward ${key} was taken`, REWARD_RECEIVED);
+    const stars = starsOf(payload.dayweek, payload.difficulty);
+    if (stars < STEP_STARS[payload.step])
+        return refuse(ctx, name, `${stars} stars do not reach step ${payload.step}`, VALIDATION_FAILED);
+    rewarded.add(key);
+    const items = [{id: 1, itemId: 1, itemType: 1, freeAmount: STEP_GOLD, paidAmount: 0,
+                    groupId: row[STEP_GROUP[payload.step]], isHotevent: false}];
+    account.earnItems(items);
+    ctx.report({ev: 'weeklyStarReward', day: payload.dayweek, difficulty: payload.difficulty, step: payload.step});
+    // The week's record comes with it: the screen redraws its stars and rewards from it.
+    return {res: 0, data: {...record(), items}};
 }
 
 function start(payload, ctx) {
@@ -110,6 +158,7 @@ function sweep(payload, ctx) {
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('weekly.cleared', () => cleared);
 world.keep('weekly.started', () => started, (v) => (started = v));
+world.keep('weekly.rewarded', () => rewarded);
 
 module.exports = {
     replies: {
@@ -117,5 +166,6 @@ module.exports = {
         'weeklyBattle:start': (payload, ctx) => start(payload, ctx),
         'weeklyBattle:end': (payload, ctx) => end(payload, ctx),
         'weeklyBattle:sweep': (payload, ctx) => sweep(payload, ctx),
+        'weeklyBattle:starReward': (payload, ctx) => starReward(payload, ctx),
     },
 };
