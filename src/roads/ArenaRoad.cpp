@@ -446,7 +446,20 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
                                           : ", at its limit: no recharge time"));
         ++a.after;
     });
-    // At the purchase limit the "+" answers with the limit's message, which the notice rule answers.
+    // The look-around's own messages are answered here, whatever the shared notice rule has left: the
+    // ticket "+" at its limit, and a refused shop list (the shop then never opens: the road goes on
+    // from the lobby).
+    s.rules.insert(s.rules.begin(), TouchWhen("colosseum: the look-around's message", [] {
+        const int32_t after = ArenaRoad().after;
+        return (after == 14 || after == 16) && UICommonPopup::GetActive() && !UIStore::GetActive();
+    }, "UICommonPopup/oneConfirm/btn_Ok", 2));
+    BeforeTouch(s, "colosseum: the look-around's message", [] {
+        ArenaRoadState& a = ArenaRoad();
+        if (a.after != 16) return;
+        Say("arena-road: the colosseum's shop is refused: " + ScreenTexts("UICommonPopup") + ", answered");
+        a.after = 17;
+    });
+    // At the purchase limit the "+" answers with the limit's message.
     s.rules.push_back(StepWhen("colosseum: the ticket purchase refused", [afterIdle] {
         return ArenaRoad().after == 14 && !UISliderBuyPopup::GetActive() && afterIdle();
     }, [] {
